@@ -1,0 +1,35 @@
+// Developer debug warnings: recorded for tests, printed to standard error when VELA_DEBUG_WARNINGS is set.
+#pragma once
+
+#include "VelaFoundation/VelaExport.h"
+
+#include <string>
+#include <vector>
+
+namespace vela
+{
+struct VELA_API DebugMessage
+{
+    std::string file; ///< base name of the source file
+    int line = 0;
+    std::string function;
+    std::wstring message;
+    std::wstring author;
+    std::wstring date;
+};
+
+class VELA_API DebugMessageMgr
+{
+public:
+    static DebugMessageMgr* GetDebugMessageMgr();
+
+    void ShowDebugWarn(const std::string& file, int line, const std::string& function, const std::wstring& message,
+                       const std::wstring& author, const std::wstring& date);
+
+    const std::vector<DebugMessage>& GetWarnings() const { return warnings; }
+    void ClearWarnings() { warnings.clear(); }
+
+private:
+    std::vector<DebugMessage> warnings;
+};
+} // namespace vela

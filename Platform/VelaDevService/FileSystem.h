@@ -1,0 +1,19 @@
+// Folders the platform knows of.
+#pragma once
+
+#include "VelaFoundation/VelaExport.h"
+
+#include <string>
+
+namespace vela
+{
+class VELA_API FileSystem
+{
+public:
+    /// The SDK folder, ending with "/": the setting SetSdkDirPath, else the environment variable
+    /// VELA_SDK_DIR, else the folder the build configured.
+    static std::wstring GetSdkDirPath();
+    /// Overrides the SDK folder; an empty text returns to the default.
+    static void SetSdkDirPath(const std::wstring& folder);
+};
+} // namespace vela

@@ -1,0 +1,24 @@
+// Failure switches and recorded calls of the platform layer are reset through here between tests.
+#include "VelaFoundation/TestControl.h"
+
+#include <vector>
+
+namespace vela::testing
+{
+namespace
+{
+std::vector<std::function<void()>>& Resets()
+{
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+} // namespace
+
+void RegisterReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+
+void ResetPlatformState()
+{
+    for (const auto& reset : Resets())
+        reset();
+}
+} // namespace vela::testing

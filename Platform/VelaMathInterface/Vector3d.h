@@ -1,0 +1,41 @@
+// A vector of three doubles.
+#pragma once
+
+#include "VelaFoundation/VelaExport.h"
+
+namespace vela
+{
+class VELA_API Vector3d
+{
+public:
+    constexpr Vector3d() = default;
+    constexpr Vector3d(double x, double y, double z) : x(x), y(y), z(z) {}
+
+    static const Vector3d Zero;
+    static const Vector3d UnitX;
+    static const Vector3d UnitY;
+    static const Vector3d UnitZ;
+    static const Vector3d NegaUnitZ;
+
+    constexpr double X() const { return x; }
+    constexpr double Y() const { return y; }
+    constexpr double Z() const { return z; }
+
+    /// The cross product this x other.
+    constexpr Vector3d Cross(const Vector3d& o) const
+    {
+        return Vector3d(y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x);
+    }
+
+    friend constexpr bool operator==(const Vector3d& a, const Vector3d& b)
+    {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    }
+    friend constexpr bool operator!=(const Vector3d& a, const Vector3d& b) { return !(a == b); }
+
+private:
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+} // namespace vela

@@ -1,0 +1,32 @@
+// Helpers that the platform's stored kinds share to write identities and wide texts as JSON.
+#pragma once
+
+#include "VelaDevService/StringUtil.h"
+#include "VelaFoundation/ElementId.h"
+#include "VelaModelInterface/UniIdentity.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vela::storage
+{
+inline nlohmann::json Text(const std::wstring& text) { return StringUtil::ToUtf8(text); }
+/// A wide text from a stored string; anything else gives an empty text.
+inline std::wstring Text(const nlohmann::json& stored)
+{
+    return stored.is_string() ? StringUtil::FromUtf8(stored.get<std::string>()) : std::wstring();
+}
+
+inline nlohmann::json Identity(const UniIdentity& identity) { return Text(identity.GetGuidString()); }
+/// The identity of a stored GUID string; anything else gives the invalid identity.
+inline UniIdentity Identity(const nlohmann::json& stored)
+{
+    const auto guid = GuidUtils::FromString(Text(stored));
+    return guid ? UniIdentity(*guid) : UniIdentity();
+}
+
+inline nlohmann::json Id(const ElementId& id) { return id.AsInt64(); }
+inline ElementId Id(const nlohmann::json& stored)
+{
+    return stored.is_number_integer() ? ElementId(stored.get<std::int64_t>()) : ElementId::InvalidID;
+}
+} // namespace vela::storage

@@ -1,0 +1,68 @@
+// The platform's uid tree: parent and child links with an index, and a clone behaviour.
+#pragma once
+
+#include "VelaModelInterface/IUidTree.h"
+
+#include <map>
+#include <memory>
+
+namespace vela
+{
+/// Rules this tree follows where callers may not assume them:
+/// - AddChild of a child that sits elsewhere moves it, with its subtree, to the end of the new parent's list;
+///   of a child already under that parent changes nothing.
+/// - AddChild under a parent that the tree does not hold first places the parent under the root.
+/// - AddChild that would make a node its own ancestor, or that names the root as child, is refused (false).
+/// - RemoveUid takes the node's whole subtree out; the root cannot be removed.
+class VELA_API UidTree : public IUidTree
+{
+public:
+    enum class CloneMode
+    {
+        Normal,     ///< Clone gives a copy of this tree
+        NotAUidTree, ///< Clone gives an object that is no uid tree
+        EmptyClone, ///< Clone gives nothing
+        NoBehavior, ///< GetCloneBehavior gives null
+    };
+
+    explicit UidTree(const UniIdentity& root);
+    UidTree(const UidTree& other);
+    UidTree& operator=(const UidTree&) = delete;
+    ~UidTree() override;
+    VELA_DECLARE_QUERY_OBJECT()
+
+    const UniIdentity& GetRootUid() const override { return root; }
+    const std::vector<UniIdentity>& GetChildren(const UniIdentity& node) const override;
+    bool ContainsUid(const UniIdentity& node) const override;
+    bool AddChild(const UniIdentity& parent, const UniIdentity& child) override;
+    bool RemoveUid(const UniIdentity& node) override;
+    ICloneBehavior* GetCloneBehavior() const override;
+
+    /// The node's parent; invalid for the root and for an identity the tree does not hold.
+    UniIdentity GetParent(const UniIdentity& node) const;
+    /// Every node but the root, depth first in child order.
+    std::vector<UniIdentity> GetAllUids() const;
+    std::size_t GetNodeCount() const { return nodes.size(); }
+
+    void SetCloneMode(CloneMode mode) { cloneMode = mode; }
+    /// Every AddChild call received, in order, whatever its outcome.
+    const std::vector<std::pair<UniIdentity, UniIdentity>>& GetAddChildCalls() const { return addChildCalls; }
+
+private:
+    struct Node
+    {
+        UniIdentity parent;
+        std::vector<UniIdentity> children;
+    };
+
+    bool IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& node) const;
+    void Detach(const UniIdentity& node);
+    bool Link(const UniIdentity& parent, const UniIdentity& child);
+
+    UniIdentity root;
+    std::map<UniIdentity, Node> nodes; // the root is a node too
+    CloneMode cloneMode = CloneMode::Normal;
+    std::unique_ptr<ICloneBehavior> cloneBehavior;
+    std::vector<std::pair<UniIdentity, UniIdentity>> addChildCalls;
+};
+} // namespace vela
