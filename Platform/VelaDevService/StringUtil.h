@@ -20,7 +20,7 @@ public:
     static std::wstring TrimSpace(const std::wstring& text);
 
     static std::string ToUtf8(const std::wstring& text);
-    /// Invalid UTF-8 sequences become U+FFFD.
+    /// Each byte of an invalid or cut-off UTF-8 sequence becomes U+FFFD.
     static std::wstring FromUtf8(const std::string& text);
 };
 } // namespace vela

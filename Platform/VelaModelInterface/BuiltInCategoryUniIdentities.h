@@ -77,7 +77,6 @@ struct VELA_API BuiltInCategoryUniIdentities
     static const vela::UniIdentity BICU_REFERENCE_PLANE;
     static const vela::UniIdentity BICU_REVIT_ELEMENT;
     static const vela::UniIdentity BICU_ROOF;
-    static const vela::UniIdentity BICU_S;
     static const vela::UniIdentity BICU_SECTION_VIEW_SYMBOL;
     static const vela::UniIdentity BICU_SECTION_VIEW_SYMBOL_BORDER;
     static const vela::UniIdentity BICU_SECTION_VIEW_SYMBOL_LINE;
@@ -102,6 +101,7 @@ struct VELA_API BuiltInCategoryUniIdentities
     static const vela::UniIdentity BICU_STRUCTURE_WALL;
     static const vela::UniIdentity BICU_STRUCTURE_WALL_HOLE;
     static const vela::UniIdentity BICU_SURVEY_POINT;
+    static const vela::UniIdentity BICU_SlOPE_SYMBOL;
     static const vela::UniIdentity BICU_TEMPORARY_DIMENSION;
     static const vela::UniIdentity BICU_TEMPORARY_DIMENSION_GRIP_POINT;
     static const vela::UniIdentity BICU_TEMP_DIMENSION_HEAD;
