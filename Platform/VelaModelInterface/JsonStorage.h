@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VelaDevService/StringUtil.h"
+#include "VelaFoundation/Color.h"
 #include "VelaFoundation/ElementId.h"
 #include "VelaModelInterface/UniIdentity.h"
 
@@ -28,5 +29,22 @@ inline nlohmann::json Id(const ElementId& id) { return id.AsInt64(); }
 inline ElementId Id(const nlohmann::json& stored)
 {
     return stored.is_number_integer() ? ElementId(stored.get<std::int64_t>()) : ElementId::InvalidID;
+}
+
+/// A colour as [red, green, blue, alpha].
+inline nlohmann::json Colour(const Color& colour) { return {colour.R(), colour.G(), colour.B(), colour.A()}; }
+/// The colour of a stored array of four bytes; anything else gives the fallback.
+inline Color Colour(const nlohmann::json& stored, const Color& fallback)
+{
+    if (!stored.is_array() || stored.size() != 4)
+        return fallback;
+    std::uint8_t bytes[4] = {};
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        if (!stored[i].is_number_unsigned() || stored[i].get<unsigned>() > 255)
+            return fallback;
+        bytes[i] = static_cast<std::uint8_t>(stored[i].get<unsigned>());
+    }
+    return Color(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 } // namespace vela::storage

@@ -18,3 +18,9 @@ qx_host_test(ObjectStylesListsGroups ARGS object-styles
 qx_host_test(ObjectStylesNamesGroupOfCategory ARGS object-styles BICU_SHEAR_WALL
   EXPECT "group: 主体结构\n  offered by the selection filter: yes\n  cut by the plan view's cut plane: yes")
 qx_host_test(ObjectStylesUnknownCategoryFails ARGS object-styles BICU_NO_SUCH_THING WILL_FAIL)
+qx_host_test(StylesPrintsTheDefaultStyleOfEachCategory ARGS styles
+  EXPECT "BICU_SURFACE_DIVISION +\\(255,255,255\\) +0\\.0 +\\(0,0,0\\) +8\\.0 +- +\\(255,0,0\\) +1\\.0 +- +yes\n.*QX_NO_BUILD_ZONE +\\(0,255,0\\) +1\\.0 +\\(85,0,255\\) +4\\.0 +StraightLine +\\(85,0,255\\) +4\\.0 +StraightLine +yes\n.*155 styles, 99 materials\n")
+qx_host_test(StylesRefusesArguments ARGS styles BICU_GRID WILL_FAIL)
+qx_host_test(UidTreePrintsTheProjectTree ARGS uid-tree
+  EXPECT "^\\(root\\)\n  BICU_WINDOW\n.*  BICU_MODEL_LINE\n    BICU_STRUCTURE_SLOPELINE\n")
+qx_host_test(UidTreeRefusesArguments ARGS uid-tree --family WILL_FAIL)
