@@ -18,3 +18,6 @@ qx_host_test(ObjectStylesListsGroups ARGS object-styles
 qx_host_test(ObjectStylesNamesGroupOfCategory ARGS object-styles BICU_SHEAR_WALL
   EXPECT "group: 主体结构\n  offered by the selection filter: yes\n  cut by the plan view's cut plane: yes")
 qx_host_test(ObjectStylesUnknownCategoryFails ARGS object-styles BICU_NO_SUCH_THING WILL_FAIL)
+qx_host_test(DisplayFilterRoundTrip ARGS display-filter BICU_DOOR "土建.qxp"
+  EXPECT "add filter QxDocumentVisibilityFilterDisplayFilter: ok\n  categories: \\(none\\)\n  linked files: \\(none\\)\nadd category BICU_DOOR: ok\n  categories: BICU_DOOR\n  linked files: \\(none\\)\nadd linked file \"土建.qxp\": ok\n  categories: BICU_DOOR\n  linked files: \"土建.qxp\"\nremove category BICU_DOOR: ok\n  categories: \\(none\\)\n  linked files: \"土建.qxp\"\nremove linked file \"土建.qxp\": ok\n  categories: \\(none\\)\n  linked files: \\(none\\)\n$")
+qx_host_test(DisplayFilterUnknownCategoryFails ARGS display-filter BICU_NO_SUCH_THING WILL_FAIL)
