@@ -14,6 +14,7 @@ namespace vela
 /// - AddChild under a parent that the tree does not hold first places the parent under the root.
 /// - AddChild that would make a node its own ancestor, or that names the root as child, is refused (false).
 /// - RemoveUid takes the node's whole subtree out; the root cannot be removed.
+/// - Identities are not judged: the invalid identity is a node like any other.
 class VELA_API UidTree : public IUidTree
 {
 public:

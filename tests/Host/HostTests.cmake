@@ -24,3 +24,6 @@ qx_host_test(StylesRefusesArguments ARGS styles BICU_GRID WILL_FAIL)
 qx_host_test(UidTreePrintsTheProjectTree ARGS uid-tree
   EXPECT "^\\(root\\)\n  BICU_WINDOW\n.*  BICU_MODEL_LINE\n    BICU_STRUCTURE_SLOPELINE\n")
 qx_host_test(UidTreeRefusesArguments ARGS uid-tree --family WILL_FAIL)
+qx_host_test(DisplayFilterRoundTrip ARGS display-filter BICU_DOOR "土建.qxp"
+  EXPECT "add filter QxDocumentVisibilityFilterDisplayFilter: ok\n  categories: \\(none\\)\n  linked files: \\(none\\)\nadd category BICU_DOOR: ok\n  categories: BICU_DOOR\n  linked files: \\(none\\)\nadd linked file \"土建.qxp\": ok\n  categories: BICU_DOOR\n  linked files: \"土建.qxp\"\nremove category BICU_DOOR: ok\n  categories: \\(none\\)\n  linked files: \"土建.qxp\"\nremove linked file \"土建.qxp\": ok\n  categories: \\(none\\)\n  linked files: \\(none\\)\n$")
+qx_host_test(DisplayFilterUnknownCategoryFails ARGS display-filter BICU_NO_SUCH_THING WILL_FAIL)

@@ -7,7 +7,10 @@
 
 namespace
 {
-vela::UniIdentity Id(const char* name) { return vela::UniIdentity(vela::GuidUtils::FromName(name)); }
+vela::UniIdentity Id(const char* name)
+{
+    return vela::UniIdentity(vela::GuidUtils::FromName(name));
+}
 
 class UidTreeTest : public ::testing::Test
 {
@@ -46,6 +49,15 @@ TEST_F(UidTreeTest, AddChildRefusesCyclesAndTheRootAsChild)
     EXPECT_FALSE(tree.AddChild(a, root));
     EXPECT_EQ(root, tree.GetParent(a));
     EXPECT_EQ(3u, tree.GetNodeCount());
+}
+
+TEST_F(UidTreeTest, AddChildTakesTheInvalidIdentityAsAnyOtherNode)
+{
+    const vela::UniIdentity invalid;
+    EXPECT_TRUE(tree.AddChild(invalid, a));
+    EXPECT_TRUE(tree.ContainsUid(invalid));
+    EXPECT_EQ(root, tree.GetParent(invalid));
+    EXPECT_EQ(invalid, tree.GetParent(a));
 }
 
 TEST_F(UidTreeTest, RemoveUidTakesSubtreeButNeverTheRoot)
