@@ -22,7 +22,8 @@ using qx::detail::StyleRow;
 constexpr const char* kProjectFunction =
     "QxGraphicsStyleFilter::InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForProject";
 
-using ThemeData = std::array<vela::OwnerPtr<vela::IGraphicsStyleData>, 15>;
+/// One theme default per StyleSource that names a theme.
+using ThemeData = std::array<vela::OwnerPtr<vela::IGraphicsStyleData>, qx::detail::Explicit>;
 
 vela::OwnerPtr<vela::IGraphicsStyleData> GetGraphicsStyleDataOfThemeDefaultGraphics(vela::EnThemeDefaultGraphics value)
 {
