@@ -24,9 +24,9 @@ const wchar_t* const VersionKey = L"QuarrixVersion";
 const wchar_t* const IdentifierKey = L"ProjectUniqueIdentifier";
 
 /// Reads the version file line by line, each byte one character. A CR right before a line feed is dropped.
-/// Only the named regular file is read: a link in its place, a pipe or a device yields no line, as does a
-/// file that cannot be opened. A line of more than MaxLineLength bytes before its line feed is skipped whole: no line
-/// that the application writes comes near it, and a damaged file then cannot take the memory.
+/// Only the named regular file is read: a link in its place, a pipe, a device or a name holding a NUL yields
+/// no line, as does a file that cannot be opened. A line of more than MaxLineLength bytes before its line feed is
+/// skipped whole: no line that the application writes comes near it, and a damaged file then cannot take the memory.
 class VersionFileReader
 {
 public:
@@ -34,7 +34,11 @@ public:
 
     explicit VersionFileReader(const std::wstring& path)
     {
-        descriptor = ::open(vela::StringUtil::ToUtf8(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const std::string name = vela::StringUtil::ToUtf8(path);
+        // A NUL would cut the name short and name another file.
+        if (name.find('\0') != std::string::npos)
+            return;
+        descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat status;
         if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)))
             Close();

@@ -135,6 +135,9 @@ TEST_F(ValidatorTest, AFileThatCannotBeOpenedGivesNoLine)
     std::filesystem::create_symlink(folder.Root() / "elsewhere/quarrix_version.txt", folder.Root() / VersionFile);
     EXPECT_TRUE(validator.ValidateBoforeDocumentOpen(DataFolder()));
     EXPECT_EQ(L"1.5.0.0", validator.GetProjectVersion());
+    // Nor is the file that a name cut short at a NUL would give.
+    EXPECT_TRUE(validator.ValidateBoforeDocumentOpen(folder.Path("elsewhere/quarrix_version.txt") + L'\0'));
+    EXPECT_EQ(L"1.5.0.0", validator.GetProjectVersion());
 
     if (::geteuid() != 0) // the superuser reads whatever the rights say
     {
