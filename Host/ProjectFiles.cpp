@@ -4,6 +4,7 @@
 #include "VelaDevService/FilePath.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaModelInterface/DocumentFile.h"
+#include "VelaModelInterface/IDocumentManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,8 @@ const wchar_t* const VersionFileName = L"quarrix_version.txt";
 bool SaveProject(const vela::Document& document, const std::wstring& path, const std::wstring& version,
                  const std::wstring& projectUniqueIdentifier)
 {
-    if (!vela::DocumentFile::Save(document, path))
+    vela::DocumentSaveError saveError = vela::DocumentSaveError::NoError;
+    if (!vela::IDocumentManager::Get()->SaveDocument(document, path, saveError))
         return false;
     const std::wstring folder = vela::DocumentFile::GetCustomDataFolder(path);
     std::error_code error;

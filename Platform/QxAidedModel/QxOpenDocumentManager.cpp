@@ -5,6 +5,7 @@
 #include "VelaFoundation/TestControl.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace qx
 {
@@ -23,6 +24,8 @@ bool QxOpenDocumentManager::AddDocument(const vela::IDocument* document, const s
                                         const std::wstring& projectVersion,
                                         const std::wstring& projectUniqueIdentifier)
 {
+    if (failures.throwOnAddDocument)
+        throw std::runtime_error("registering the open document was made to fail");
     documents.push_back({document, customDataFolder, projectVersion, projectUniqueIdentifier});
     return document != nullptr;
 }
@@ -40,5 +43,6 @@ void QxOpenDocumentManager::Reset()
 {
     appVersion.clear();
     documents.clear();
+    failures = Failures();
 }
 } // namespace qx

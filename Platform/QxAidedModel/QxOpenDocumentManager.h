@@ -35,6 +35,11 @@ public:
     const std::vector<OpenDocument>& GetDocuments() const { return documents; }
     void Reset();
 
+    struct Failures
+    {
+        bool throwOnAddDocument = false; ///< AddDocument raises std::runtime_error and records nothing
+    } failures;
+
 private:
     std::wstring appVersion;
     std::vector<OpenDocument> documents;

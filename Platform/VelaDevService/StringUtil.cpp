@@ -1,11 +1,26 @@
 // Splitting, trimming and converting wide strings.
 #include "VelaDevService/StringUtil.h"
 
+#include "VelaFoundation/TestControl.h"
+
+#include <atomic>
+#include <stdexcept>
+
 namespace vela
 {
+namespace
+{
+std::atomic<int> splitCallsBeforeFailure{0};
+const testing::ResetRegistrar reset([] { testing::FailSplitStringOnCall(0); });
+} // namespace
+
+void testing::FailSplitStringOnCall(int call) { splitCallsBeforeFailure = call; }
+
 std::vector<std::wstring> StringUtil::SplitString(const std::wstring& text, const std::wstring& separator,
                                                   bool removeEmptyParts)
 {
+    if (splitCallsBeforeFailure.load(std::memory_order_relaxed) > 0 && --splitCallsBeforeFailure == 0)
+        throw std::runtime_error("splitting was made to fail");
     std::vector<std::wstring> parts;
     if (separator.empty())
     {

@@ -23,4 +23,10 @@ public:
     /// Each byte of an invalid or cut-off UTF-8 sequence becomes U+FFFD.
     static std::wstring FromUtf8(const std::string& text);
 };
+
+namespace testing
+{
+/// Makes SplitString raise std::runtime_error on its nth call from now (1: the next one); 0 turns that off.
+VELA_API void FailSplitStringOnCall(int call);
+} // namespace testing
 } // namespace vela

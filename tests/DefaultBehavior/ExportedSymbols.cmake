@@ -14,7 +14,10 @@ set(REQUIRED_SYMBOLS
   "vtable for QxGraphicsStyleFilter"
   "typeinfo for qx::IQxParameterGroupsFilter"
   "qx::QxConstants::RKD_PAGE_ITEM_COUNT"
-  "qx::QxConstants::TINY_INSTANCE_LENGTH")
+  "qx::QxConstants::TINY_INSTANCE_LENGTH"
+  "vtable for qx::QxDocumentOpenValidator"
+  "qx::QxDocUtils::operator=(qx::QxDocUtils&&)"
+  "qx::QxFileErrorMessage::operator=(qx::QxFileErrorMessage const&)")
 
 execute_process(COMMAND nm -D --defined-only -C "${LIBRARY}" OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)

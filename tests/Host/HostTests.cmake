@@ -27,3 +27,27 @@ qx_host_test(UidTreeRefusesArguments ARGS uid-tree --family WILL_FAIL)
 qx_host_test(DisplayFilterRoundTrip ARGS display-filter BICU_DOOR "土建.qxp"
   EXPECT "add filter QxDocumentVisibilityFilterDisplayFilter: ok\n  categories: \\(none\\)\n  linked files: \\(none\\)\nadd category BICU_DOOR: ok\n  categories: BICU_DOOR\n  linked files: \\(none\\)\nadd linked file \"土建.qxp\": ok\n  categories: BICU_DOOR\n  linked files: \"土建.qxp\"\nremove category BICU_DOOR: ok\n  categories: \\(none\\)\n  linked files: \"土建.qxp\"\nremove linked file \"土建.qxp\": ok\n  categories: \\(none\\)\n  linked files: \\(none\\)\n$")
 qx_host_test(DisplayFilterUnknownCategoryFails ARGS display-filter BICU_NO_SUCH_THING WILL_FAIL)
+
+# Project files: save one, then open it, a newer one, a missing path, a folder and a damaged file.
+set(QX_HOST_FILES ${CMAKE_CURRENT_BINARY_DIR}/host-files)
+file(MAKE_DIRECTORY ${QX_HOST_FILES})
+file(WRITE ${QX_HOST_FILES}/damaged.qxp "{\"format\": \"vela-document\", \"version\": 1, \"document\": ")
+qx_host_test(SaveWritesProject ARGS save ${QX_HOST_FILES}/house.qxp 1.6.0.0 P-77
+  EXPECT "saved .*house.qxp \\(version 1.6.0.0, identifier P-77\\)")
+qx_host_test(SaveWritesNewerProject ARGS save ${QX_HOST_FILES}/newer.qxp 1.10.0.0)
+qx_host_test(SaveWithoutPathFails ARGS save WILL_FAIL)
+qx_host_test(SaveIntoMissingFolderFails ARGS save ${QX_HOST_FILES}/no/such/house.qxp WILL_FAIL)
+set_tests_properties(Host.SaveWritesProject Host.SaveWritesNewerProject PROPERTIES FIXTURES_SETUP HostProjectFiles)
+qx_host_test(OpenSavedProject ARGS open ${QX_HOST_FILES}/house.qxp
+  EXPECT "document opened: yes\nplatform load error: 0\nproduct load error: 0\nmessage: 没有错误\n")
+qx_host_test(OpenNewerProject ARGS open ${QX_HOST_FILES}/newer.qxp
+  EXPECT "document opened: yes\nplatform load error: 0\nproduct load error: 2\nmessage: 项目版本号\\[1.10.0.0\\]高于应用程序版本号\\[1.6.0.0\\]\n请升级QUARRIX至版本\\[1.10.0.0\\]\n")
+set_tests_properties(Host.OpenSavedProject Host.OpenNewerProject PROPERTIES
+  FIXTURES_REQUIRED HostProjectFiles ENVIRONMENT "QX_APP_VERSION=1.6.0.0")
+qx_host_test(OpenMissingPath ARGS open ${QX_HOST_FILES}/missing.qxp
+  EXPECT "document opened: no\nplatform load error: 1\nproduct load error: 0\nmessage: 路径不存在\n")
+qx_host_test(OpenFolder ARGS open ${QX_HOST_FILES}
+  EXPECT "document opened: no\nplatform load error: 2\nproduct load error: 0\nmessage: 不是文件\n")
+qx_host_test(OpenDamagedFile ARGS open ${QX_HOST_FILES}/damaged.qxp
+  EXPECT "document opened: no\nplatform load error: 3\nproduct load error: 0\nmessage: 文件破损\n")
+qx_host_test(OpenWithoutPathFails ARGS open WILL_FAIL)

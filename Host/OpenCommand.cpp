@@ -1,0 +1,33 @@
+// "open": opens a project file as the application does, and tells what the user would be told.
+#include "HostCommand.h"
+
+#include "Utils/QxDocUtils.h"
+#include "VelaModelInterface/IDocument.h"
+
+namespace
+{
+const host::HostCommandRegistrar registrar({
+    "open",
+    "PATH",
+    "open a project file; print whether a document was opened, both error codes and the message",
+    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+    {
+        if (arguments.size() != 1)
+        {
+            err << "qxhost: open takes one PATH\n";
+            return 2;
+        }
+        vela::IDocument* document = nullptr;
+        vela::DocumentLoadError loadError = vela::DocumentLoadError::NoError;
+        qx::QxDocumentLoadError productError = qx::QxDocumentLoadError::None;
+        std::wstring message;
+        const bool opened = qx::QxDocUtils::OpenDocument(host::Widen(arguments[0]), false, false, false, document,
+                                                         loadError, productError, message);
+        out << "document opened: " << (opened ? "yes" : "no") << '\n'
+            << "platform load error: " << static_cast<int>(loadError) << '\n'
+            << "product load error: " << static_cast<int>(productError) << '\n'
+            << "message: " << host::Narrow(message) << '\n';
+        return opened ? 0 : 1;
+    },
+});
+} // namespace
