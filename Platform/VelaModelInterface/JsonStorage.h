@@ -3,6 +3,7 @@
 
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/ElementId.h"
+#include "VelaMathInterface/Vector3d.h"
 #include "VelaModelInterface/UniIdentity.h"
 
 #include <nlohmann/json.hpp>
@@ -28,5 +29,12 @@ inline nlohmann::json Id(const ElementId& id) { return id.AsInt64(); }
 inline ElementId Id(const nlohmann::json& stored)
 {
     return stored.is_number_integer() ? ElementId(stored.get<std::int64_t>()) : ElementId::InvalidID;
+}
+
+inline nlohmann::json Vector(const Vector3d& vector) { return {vector.X(), vector.Y(), vector.Z()}; }
+/// Throws a JSON error for anything but three numbers.
+inline Vector3d Vector(const nlohmann::json& stored)
+{
+    return Vector3d(stored.at(0).get<double>(), stored.at(1).get<double>(), stored.at(2).get<double>());
 }
 } // namespace vela::storage
