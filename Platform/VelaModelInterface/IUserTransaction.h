@@ -16,7 +16,8 @@ public:
     virtual ~IUserTransaction();
 
     /// Opens a transaction on the document. Destroying it uncommitted puts the document back as it was
-    /// when the transaction opened. Empty for a null document or one the platform cannot roll back.
+    /// when the transaction opened; pointers to its elements taken before do not survive that. Empty for
+    /// a null document or one the platform cannot roll back.
     /// The platform keeps no undo history; undoable is recorded as given.
     static OwnerPtr<IUserTransaction> Create(IDocument* document, const std::wstring& name, bool undoable);
 
