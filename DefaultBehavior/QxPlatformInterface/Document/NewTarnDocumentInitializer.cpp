@@ -17,6 +17,7 @@
 #include "VelaModelInterface/IFillPattern.h"
 #include "VelaModelInterface/IUserTransaction.h"
 
+#include <array>
 #include <optional>
 
 namespace qx
@@ -52,12 +53,14 @@ struct LevelRow
     const wchar_t* name;
     double height;
     const wchar_t* failure;
+    std::optional<std::array<double, 4>> viewRange; ///< top, cut plane, bottom, depth; none: the plan's defaults
 };
 
+// The site plan sees the whole terrain, far above and below its level.
 const LevelRow Levels[] = {
-    {L"楼层 1", 0.0, L"楼层创建失败"},
-    {L"楼层 2", 3000.0, L"楼层创建失败"},
-    {L"场地", -1500.0, L"场地标高创建失败"},
+    {L"楼层 1", 0.0, L"楼层创建失败", std::nullopt},
+    {L"楼层 2", 3000.0, L"楼层创建失败", std::nullopt},
+    {L"场地", -1500.0, L"场地标高创建失败", std::array<double, 4>{100000.0, 100000.0, -100000.0, -100000.0}},
 };
 
 bool Fail(const wchar_t* message)
@@ -99,13 +102,12 @@ bool CreateLevelsAndViews(vela::IDocument* document, const vela::ElementId& leve
         input.document = document;
         input.name = levels[i]->GetName();
         input.level = levels[i];
-        if (i == 2)
+        if (const auto& range = Levels[i].viewRange)
         {
-            // The site plan sees the whole terrain, far above and below the level.
-            input.viewRangeTop = 100000.0;
-            input.viewRangeCutPlane = 100000.0;
-            input.viewRangeBottom = -100000.0;
-            input.viewRangeDepth = -100000.0;
+            input.viewRangeTop = (*range)[0];
+            input.viewRangeCutPlane = (*range)[1];
+            input.viewRangeBottom = (*range)[2];
+            input.viewRangeDepth = (*range)[3];
         }
         if (!ITarnPlanView::Create(input))
             return Fail(L"pPlanView为空");
