@@ -86,6 +86,7 @@ public:
     } failures;
 
 private:
+    friend class UserTransaction; // puts the modified flag back on rollback
     DocumentKind kind;
     bool modified = false;
     int setModifiedCalls = 0;

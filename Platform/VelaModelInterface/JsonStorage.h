@@ -4,6 +4,7 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/Color.h"
 #include "VelaFoundation/ElementId.h"
+#include "VelaMathInterface/Vector3d.h"
 #include "VelaModelInterface/UniIdentity.h"
 
 #include <nlohmann/json.hpp>
@@ -46,5 +47,13 @@ inline Color Colour(const nlohmann::json& stored, const Color& fallback)
         bytes[i] = static_cast<std::uint8_t>(stored[i].get<unsigned>());
     }
     return Color(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+/// A vector as [x, y, z].
+inline nlohmann::json Vector(const Vector3d& vector) { return {vector.X(), vector.Y(), vector.Z()}; }
+/// Throws a JSON error for anything but three numbers.
+inline Vector3d Vector(const nlohmann::json& stored)
+{
+    return Vector3d(stored.at(0).get<double>(), stored.at(1).get<double>(), stored.at(2).get<double>());
 }
 } // namespace vela::storage

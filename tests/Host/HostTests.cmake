@@ -51,3 +51,8 @@ qx_host_test(OpenFolder ARGS open ${QX_HOST_FILES}
 qx_host_test(OpenDamagedFile ARGS open ${QX_HOST_FILES}/damaged.qxp
   EXPECT "document opened: no\nplatform load error: 3\nproduct load error: 0\nmessage: 文件破损\n")
 qx_host_test(OpenWithoutPathFails ARGS open WILL_FAIL)
+qx_host_test(NewCreatesProjectAndPrintsIt ARGS new ${CMAKE_CURRENT_BINARY_DIR}/host-new/house.qxp
+  EXPECT "building: 单体A\nlevels:\n  楼层 1 at 0\n  楼层 2 at 3000\n  场地 at -1500\nviews:\n  楼层 1 \\(PlanViewType\\)\n.*  三维 \\(View3DViewType\\)\n.*  北立面 \\(ElevationViewType\\)\nsurvey point: \\(0, 0, 0\\)\nhatch patterns:\n  ANSI31 scale 0.25 angle 0\n  AR-RROOF scale 0.25 angle -45\n.*categories with a style: [0-9]+, with a material: [0-9]+\n")
+qx_host_test(NewNeedsAPath ARGS new WILL_FAIL)
+qx_host_test(NewIntoAMissingFolderFails ARGS new ${CMAKE_CURRENT_BINARY_DIR}/host-new/no-such-folder/house.qxp WILL_FAIL)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/host-new)
