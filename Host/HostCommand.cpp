@@ -24,8 +24,17 @@ void HostCommands::Register(HostCommand command)
                     std::move(command));
 }
 
-const std::vector<HostCommand>& HostCommands::All() { return Commands(); }
+const std::vector<HostCommand>& HostCommands::All()
+{
+    return Commands();
+}
 
-std::string Narrow(const std::wstring& text) { return vela::StringUtil::ToUtf8(text); }
-std::wstring Widen(const std::string& text) { return vela::StringUtil::FromUtf8(text); }
+std::string Narrow(const std::wstring& text)
+{
+    return vela::StringUtil::ToUtf8(text);
+}
+std::wstring Widen(const std::string& text)
+{
+    return vela::StringUtil::FromUtf8(text);
+}
 } // namespace host

@@ -56,7 +56,8 @@ const host::HostCommandRegistrar registrar({
     "object-styles",
     "[CATEGORY...]",
     "object-style groups of a new project; or each category's group, selection and cut answers",
-    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+    {
         auto document = vela::Document::CreateProject();
         const QxGraphicsStyleFilter filter;
         if (arguments.empty())

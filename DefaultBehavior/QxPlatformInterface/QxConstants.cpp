@@ -9,6 +9,12 @@ const int QxConstants::PROGRESSBAR_MIN_VALUE = 0;
 const int QxConstants::RKD_PAGE_ITEM_COUNT = 15;
 const double QxConstants::TINY_INSTANCE_LENGTH = 30.0;
 
-QxConstants& QxConstants::operator=(const QxConstants&) { return *this; }
-QxConstants& QxConstants::operator=(QxConstants&&) { return *this; }
+QxConstants& QxConstants::operator=(const QxConstants&)
+{
+    return *this;
+}
+QxConstants& QxConstants::operator=(QxConstants&&)
+{
+    return *this;
+}
 } // namespace qx

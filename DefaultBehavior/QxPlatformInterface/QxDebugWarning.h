@@ -10,7 +10,7 @@ namespace qx::detail
 inline void ShowDebugWarn(const char* file, int line, const char* function, const std::wstring& message)
 {
     vela::DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(file, line, function, message, L"QxPlatformInterface",
-                                                              L"2026-12-25");
+                                                               L"2026-12-25");
 }
 } // namespace qx::detail
 

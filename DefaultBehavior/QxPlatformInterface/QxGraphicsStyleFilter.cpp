@@ -12,10 +12,13 @@
 
 namespace
 {
-bool SameGuid(const vela::UniIdentity& a, const vela::UniIdentity& b) { return a.GetGuid() == b.GetGuid(); }
+bool SameGuid(const vela::UniIdentity& a, const vela::UniIdentity& b)
+{
+    return a.GetGuid() == b.GetGuid();
+}
 
 std::vector<vela::UniIdentity>::iterator FindByGuid(std::vector<vela::UniIdentity>& list,
-                                                     const vela::UniIdentity& category)
+                                                    const vela::UniIdentity& category)
 {
     return std::find_if(list.begin(), list.end(),
                         [&](const vela::UniIdentity& entry) { return SameGuid(entry, category); });
@@ -36,11 +39,17 @@ QxGraphicsStyleFilter::QxGraphicsStyleFilter()
 
 QxGraphicsStyleFilter::~QxGraphicsStyleFilter() = default;
 
-bool QxGraphicsStyleFilter::InitializeBuiltInCategoriesForProject(vela::ICategoryLibrary*) const { return true; }
-bool QxGraphicsStyleFilter::InitializeBuiltInCategoriesForFamily(vela::ICategoryLibrary*) const { return true; }
+bool QxGraphicsStyleFilter::InitializeBuiltInCategoriesForProject(vela::ICategoryLibrary*) const
+{
+    return true;
+}
+bool QxGraphicsStyleFilter::InitializeBuiltInCategoriesForFamily(vela::ICategoryLibrary*) const
+{
+    return true;
+}
 
-std::vector<vela::UniIdentity> QxGraphicsStyleFilter::GetCategoriesForObjectStyleSetting(
-    const vela::IDocument* document) const
+std::vector<vela::UniIdentity>
+QxGraphicsStyleFilter::GetCategoriesForObjectStyleSetting(const vela::IDocument* document) const
 {
     if (document == nullptr)
     {
@@ -52,8 +61,7 @@ std::vector<vela::UniIdentity> QxGraphicsStyleFilter::GetCategoriesForObjectStyl
     return categories;
 }
 
-std::wstring QxGraphicsStyleFilter::GetObjectStyleSettingGroupForCategory(const vela::UniIdentity& category,
-                                                                          bool) const
+std::wstring QxGraphicsStyleFilter::GetObjectStyleSettingGroupForCategory(const vela::UniIdentity& category, bool) const
 {
     const auto found = categoryToGroupNameMap.find(category);
     return found == categoryToGroupNameMap.end() ? std::wstring() : found->second;
@@ -69,10 +77,13 @@ vela::UniIdentity QxGraphicsStyleFilter::GetVisibiltyFilterGroupRelatedCategory(
     return vela::UniIdentity();
 }
 
-bool QxGraphicsStyleFilter::ShowImportedCategoryGroupForObjectStyleSetting() const { return true; }
+bool QxGraphicsStyleFilter::ShowImportedCategoryGroupForObjectStyleSetting() const
+{
+    return true;
+}
 
-std::vector<vela::UniIdentity> QxGraphicsStyleFilter::GetInternalCategoriesForObjectStyleSetting(
-    const vela::IDocument*) const
+std::vector<vela::UniIdentity>
+QxGraphicsStyleFilter::GetInternalCategoriesForObjectStyleSetting(const vela::IDocument*) const
 {
     std::vector<vela::UniIdentity> internal;
     if (!qx::QxProductTypeUtils::IsInHouseType())
@@ -92,10 +103,13 @@ std::wstring QxGraphicsStyleFilter::GetVisibilityFilterGroupForCategory(const ve
     return std::wstring();
 }
 
-std::vector<std::wstring> QxGraphicsStyleFilter::GetAllVisibilityFilterGroups() const { return {}; }
+std::vector<std::wstring> QxGraphicsStyleFilter::GetAllVisibilityFilterGroups() const
+{
+    return {};
+}
 
-std::vector<std::pair<vela::UniIdentity, bool>> QxGraphicsStyleFilter::GetCategoriesForSelectionFilter(
-    const vela::IDocument*, bool) const
+std::vector<std::pair<vela::UniIdentity, bool>>
+QxGraphicsStyleFilter::GetCategoriesForSelectionFilter(const vela::IDocument*, bool) const
 {
     std::vector<std::pair<vela::UniIdentity, bool>> selectable;
     selectable.reserve(categories.size());
@@ -106,7 +120,8 @@ std::vector<std::pair<vela::UniIdentity, bool>> QxGraphicsStyleFilter::GetCatego
 
 bool QxGraphicsStyleFilter::IsCuttableCategoryByPlanViewCutPlane(const vela::UniIdentity& category) const
 {
-    static const std::set<vela::UniIdentity> cuttableCategories = [] {
+    static const std::set<vela::UniIdentity> cuttableCategories = []
+    {
         std::set<vela::UniIdentity> built;
         for (const vela::UniIdentity* entry : qx::detail::CuttableCategoryEntries())
             built.insert(*entry);
@@ -176,7 +191,10 @@ bool QxGraphicsStyleFilter::DelCategoryUid(const vela::UniIdentity& category)
     return true;
 }
 
-const std::vector<vela::UniIdentity>& QxGraphicsStyleFilter::GetCategories() const { return categories; }
+const std::vector<vela::UniIdentity>& QxGraphicsStyleFilter::GetCategories() const
+{
+    return categories;
+}
 
 const std::map<vela::UniIdentity, std::wstring>& QxGraphicsStyleFilter::GetCategoryToGroupNameMap() const
 {

@@ -25,20 +25,20 @@ public:
     /// True; the library is not touched.
     bool InitializeBuiltInCategoriesForProject(vela::ICategoryLibrary* library) const override;
     /// Builds the project category tree and the missing default styles and materials of a project document.
-    bool InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForProject(
-        vela::IDocument* document) const override;
+    bool
+    InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForProject(vela::IDocument* document) const override;
     /// True; the library is not touched.
     bool InitializeBuiltInCategoriesForFamily(vela::ICategoryLibrary* library) const override;
     /// The project initialisation, then the family category tree.
-    bool InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForFamily(
-        vela::IDocument* document) const override;
+    bool
+    InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForFamily(vela::IDocument* document) const override;
     std::vector<vela::UniIdentity> GetCategoriesForObjectStyleSetting(const vela::IDocument* document) const override;
     std::wstring GetObjectStyleSettingGroupForCategory(const vela::UniIdentity& category, bool flag) const override;
     std::vector<std::wstring> GetAllObjectStyleSettingGroups(bool flag) const override;
     vela::UniIdentity GetVisibiltyFilterGroupRelatedCategory(const std::wstring& groupName) const override;
     bool ShowImportedCategoryGroupForObjectStyleSetting() const override;
-    std::vector<vela::UniIdentity> GetInternalCategoriesForObjectStyleSetting(
-        const vela::IDocument* document) const override;
+    std::vector<vela::UniIdentity>
+    GetInternalCategoriesForObjectStyleSetting(const vela::IDocument* document) const override;
     std::vector<vela::UniIdentity> GetCategoriesForVisibilityFilter(const vela::IDocument* document) const override;
     std::wstring GetVisibilityFilterGroupForCategory(const vela::UniIdentity& category) const override;
     std::vector<std::wstring> GetAllVisibilityFilterGroups() const override;

@@ -17,8 +17,8 @@ const std::wstring GroupNameImportedObjects = detail::Translate(L"导入对象")
 const std::wstring GroupNameLinkedObjects = detail::Translate(L"链接对象");
 
 std::vector<std::wstring> ObjectStyleSettingGroupNames = {
-    GroupNameLocating,     GroupNameMainStructure,    GroupNameFoundation,
-    GroupNameTerrainAndSite, GroupNameConstruction,   GroupNameViewAnnotation,
+    GroupNameLocating,         GroupNameMainStructure,   GroupNameFoundation,
+    GroupNameTerrainAndSite,   GroupNameConstruction,    GroupNameViewAnnotation,
     GroupNameCustomComponents, GroupNameImportedObjects, GroupNameLinkedObjects,
 };
 } // namespace qx

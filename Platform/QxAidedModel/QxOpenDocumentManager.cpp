@@ -21,8 +21,7 @@ QxOpenDocumentManager* QxOpenDocumentManager::GetInstance()
 }
 
 bool QxOpenDocumentManager::AddDocument(const vela::IDocument* document, const std::wstring& customDataFolder,
-                                        const std::wstring& projectVersion,
-                                        const std::wstring& projectUniqueIdentifier)
+                                        const std::wstring& projectVersion, const std::wstring& projectUniqueIdentifier)
 {
     if (failures.throwOnAddDocument)
         throw std::runtime_error("registering the open document was made to fail");

@@ -33,7 +33,8 @@ void InsertBuiltInCategories(vela::Document& document)
     }
 }
 
-const bool registered = [] {
+const bool registered = []
+{
     vela::Document::RegisterNewDocumentHook(InsertBuiltInCategories);
     return true;
 }();

@@ -18,7 +18,8 @@ const std::vector<CategoryIdentityEntry>& CategoryIdentityNames::All()
 
 std::wstring CategoryIdentityNames::NameOf(const vela::UniIdentity& identity)
 {
-    static const std::map<vela::UniIdentity, std::wstring> byIdentity = [] {
+    static const std::map<vela::UniIdentity, std::wstring> byIdentity = []
+    {
         std::map<vela::UniIdentity, std::wstring> names;
         for (const auto& entry : All())
             names.emplace(*entry.identity, entry.name);

@@ -13,10 +13,12 @@ namespace
 {
 std::optional<bool> setting;
 int queries = 0;
-const vela::testing::ResetRegistrar reset([] {
-    setting.reset();
-    queries = 0;
-});
+const vela::testing::ResetRegistrar reset(
+    []
+    {
+        setting.reset();
+        queries = 0;
+    });
 } // namespace
 
 bool QxProductTypeUtils::IsInHouseType()
@@ -28,6 +30,12 @@ bool QxProductTypeUtils::IsInHouseType()
     return type != nullptr && std::strcmp(type, "inhouse") == 0;
 }
 
-void QxProductTypeUtils::SetInHouseType(bool inHouse) { setting = inHouse; }
-int QxProductTypeUtils::GetQueryCount() { return queries; }
+void QxProductTypeUtils::SetInHouseType(bool inHouse)
+{
+    setting = inHouse;
+}
+int QxProductTypeUtils::GetQueryCount()
+{
+    return queries;
+}
 } // namespace qx

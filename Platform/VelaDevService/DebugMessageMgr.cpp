@@ -24,8 +24,8 @@ void DebugMessageMgr::ShowDebugWarn(const std::string& file, int line, const std
                                     const std::wstring& message, const std::wstring& author, const std::wstring& date)
 {
     const auto slash = file.find_last_of("/\\");
-    DebugMessage warning{slash == std::string::npos ? file : file.substr(slash + 1), line, function, message, author,
-                         date};
+    DebugMessage warning{
+        slash == std::string::npos ? file : file.substr(slash + 1), line, function, message, author, date};
     if (std::getenv("VELA_DEBUG_WARNINGS") != nullptr)
         std::fprintf(stderr, "debug warning %s:%d %s: %s\n", warning.file.c_str(), line, function.c_str(),
                      StringUtil::ToUtf8(message).c_str());

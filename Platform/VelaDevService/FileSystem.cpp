@@ -39,5 +39,8 @@ std::wstring FileSystem::GetSdkDirPath()
     return WithTrailingSeparator(StringUtil::FromUtf8(VELA_DEFAULT_SDK_DIR));
 }
 
-void FileSystem::SetSdkDirPath(const std::wstring& folder) { SdkOverride() = folder; }
+void FileSystem::SetSdkDirPath(const std::wstring& folder)
+{
+    SdkOverride() = folder;
+}
 } // namespace vela

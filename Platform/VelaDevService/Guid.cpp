@@ -14,11 +14,22 @@ using Bytes = std::array<unsigned char, 16>;
 
 Bytes ToBytes(const GUID& g)
 {
-    return {static_cast<unsigned char>(g.Data1 >> 24), static_cast<unsigned char>(g.Data1 >> 16),
-            static_cast<unsigned char>(g.Data1 >> 8),  static_cast<unsigned char>(g.Data1),
-            static_cast<unsigned char>(g.Data2 >> 8),  static_cast<unsigned char>(g.Data2),
-            static_cast<unsigned char>(g.Data3 >> 8),  static_cast<unsigned char>(g.Data3),
-            g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6], g.Data4[7]};
+    return {static_cast<unsigned char>(g.Data1 >> 24),
+            static_cast<unsigned char>(g.Data1 >> 16),
+            static_cast<unsigned char>(g.Data1 >> 8),
+            static_cast<unsigned char>(g.Data1),
+            static_cast<unsigned char>(g.Data2 >> 8),
+            static_cast<unsigned char>(g.Data2),
+            static_cast<unsigned char>(g.Data3 >> 8),
+            static_cast<unsigned char>(g.Data3),
+            g.Data4[0],
+            g.Data4[1],
+            g.Data4[2],
+            g.Data4[3],
+            g.Data4[4],
+            g.Data4[5],
+            g.Data4[6],
+            g.Data4[7]};
 }
 
 GUID FromBytes(const unsigned char* b)
@@ -36,8 +47,14 @@ const uuid_t kNameNamespace = {0x5b, 0x1e, 0x8d, 0x52, 0x3a, 0x47, 0x4c, 0x1f,
                                0x9e, 0x0b, 0x6f, 0x21, 0xd4, 0x7a, 0x90, 0x33};
 } // namespace
 
-bool operator==(const GUID& a, const GUID& b) { return ToBytes(a) == ToBytes(b); }
-bool operator<(const GUID& a, const GUID& b) { return ToBytes(a) < ToBytes(b); }
+bool operator==(const GUID& a, const GUID& b)
+{
+    return ToBytes(a) == ToBytes(b);
+}
+bool operator<(const GUID& a, const GUID& b)
+{
+    return ToBytes(a) < ToBytes(b);
+}
 
 namespace vela
 {
@@ -47,7 +64,10 @@ const GUID& GuidUtils::GetInvalid()
     return invalid;
 }
 
-bool GuidUtils::IsValid(const GUID& guid) { return !(guid == GetInvalid()); }
+bool GuidUtils::IsValid(const GUID& guid)
+{
+    return !(guid == GetInvalid());
+}
 
 GUID GuidUtils::Create()
 {
@@ -66,9 +86,9 @@ GUID GuidUtils::FromName(const std::string& name)
 std::wstring GuidUtils::ToString(const GUID& g)
 {
     wchar_t text[40];
-    std::swprintf(text, 40, L"{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", unsigned(g.Data1),
-                  unsigned(g.Data2), unsigned(g.Data3), g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4],
-                  g.Data4[5], g.Data4[6], g.Data4[7]);
+    std::swprintf(text, 40, L"{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", unsigned(g.Data1), unsigned(g.Data2),
+                  unsigned(g.Data3), g.Data4[0], g.Data4[1], g.Data4[2], g.Data4[3], g.Data4[4], g.Data4[5], g.Data4[6],
+                  g.Data4[7]);
     return text;
 }
 

@@ -16,7 +16,10 @@ struct GUID
 };
 
 VELA_API bool operator==(const GUID& a, const GUID& b);
-inline bool operator!=(const GUID& a, const GUID& b) { return !(a == b); }
+inline bool operator!=(const GUID& a, const GUID& b)
+{
+    return !(a == b);
+}
 /// A total order on the 16 bytes.
 VELA_API bool operator<(const GUID& a, const GUID& b);
 

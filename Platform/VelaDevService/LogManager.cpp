@@ -73,9 +73,15 @@ std::wstring LogManager::GetLogFolder()
     return StringUtil::FromUtf8(((error ? std::filesystem::path("/tmp") : temp) / "vela-logs").string());
 }
 
-void LogManager::SetLogFolder(const std::wstring& folder) { State().folderSetting = folder; }
+void LogManager::SetLogFolder(const std::wstring& folder)
+{
+    State().folderSetting = folder;
+}
 
-std::vector<std::wstring> LogManager::GetAllWrittenLines() { return State().allLines; }
+std::vector<std::wstring> LogManager::GetAllWrittenLines()
+{
+    return State().allLines;
+}
 
 void LogManager::Reset()
 {

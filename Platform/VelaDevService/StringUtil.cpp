@@ -14,7 +14,10 @@ std::atomic<int> splitCallsBeforeFailure{0};
 const testing::ResetRegistrar reset([] { testing::FailSplitStringOnCall(0); });
 } // namespace
 
-void testing::FailSplitStringOnCall(int call) { splitCallsBeforeFailure = call; }
+void testing::FailSplitStringOnCall(int call)
+{
+    splitCallsBeforeFailure = call;
+}
 
 std::vector<std::wstring> StringUtil::SplitString(const std::wstring& text, const std::wstring& separator,
                                                   bool removeEmptyParts)
@@ -91,7 +94,11 @@ std::wstring StringUtil::FromUtf8(const std::string& text)
     while (i < text.size())
     {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        const int extra = lead < 0x80           ? 0
+                          : (lead >> 5) == 0x6  ? 1
+                          : (lead >> 4) == 0xE  ? 2
+                          : (lead >> 3) == 0x1E ? 3
+                                                : -1;
         bool valid = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
         std::uint32_t c = valid ? (extra == 0 ? lead : lead & (0x3Fu >> extra)) : 0;
         for (int k = 1; valid && k <= extra; ++k)

@@ -17,17 +17,20 @@ void LoadFromEnvironment(TranslatorManager& translator)
         translator.LoadTableFile(file);
 }
 
-const testing::ResetRegistrar reset([] {
-    TranslatorManager* translator = TranslatorManager::Get();
-    translator->ClearTables();
-    translator->ClearRequestedKeys();
-    LoadFromEnvironment(*translator);
-});
+const testing::ResetRegistrar reset(
+    []
+    {
+        TranslatorManager* translator = TranslatorManager::Get();
+        translator->ClearTables();
+        translator->ClearRequestedKeys();
+        LoadFromEnvironment(*translator);
+    });
 } // namespace
 
 TranslatorManager* TranslatorManager::Get()
 {
-    static TranslatorManager* translator = [] {
+    static TranslatorManager* translator = []
+    {
         static TranslatorManager instance;
         LoadFromEnvironment(instance);
         return &instance;
@@ -64,8 +67,9 @@ bool TranslatorManager::LoadTableFile(const std::string& path)
         const auto second = first == std::string::npos ? first : line.find('\t', first + 1);
         if (second == std::string::npos)
             continue;
-        tables[StringUtil::FromUtf8(line.substr(0, first))][StringUtil::FromUtf8(line.substr(first + 1, second - first - 1))] =
-            StringUtil::FromUtf8(line.substr(second + 1));
+        tables[StringUtil::FromUtf8(line.substr(0, first))]
+              [StringUtil::FromUtf8(line.substr(first + 1, second - first - 1))] =
+                  StringUtil::FromUtf8(line.substr(second + 1));
     }
     return true;
 }

@@ -10,10 +10,12 @@ namespace
 {
 bool instanceMissing = false;
 
-const testing::ResetRegistrar reset([] {
-    instanceMissing = false;
-    ThemeManager::GetInstance()->Reset();
-});
+const testing::ResetRegistrar reset(
+    []
+    {
+        instanceMissing = false;
+        ThemeManager::GetInstance()->Reset();
+    });
 
 using E = EnThemeDefaultGraphics;
 
@@ -90,7 +92,10 @@ OwnerPtr<IGraphicsStyleData> ThemeManager::GetGStyleData(EnThemeDefaultGraphics 
     return OwnerPtr<IGraphicsStyleData>(data.release());
 }
 
-void ThemeManager::SetInstanceMissing(bool missing) { instanceMissing = missing; }
+void ThemeManager::SetInstanceMissing(bool missing)
+{
+    instanceMissing = missing;
+}
 
 void ThemeManager::SetGStyleDataMissing(EnThemeDefaultGraphics value, bool missing)
 {

@@ -90,10 +90,19 @@ void LoadCategories(CategoryLibrary& library, const nlohmann::json& stored)
 } // namespace
 
 DocumentPart::~DocumentPart() = default;
-void DocumentParts::Register(Factory factory) { PartFactories().push_back(std::move(factory)); }
-const std::vector<DocumentParts::Factory>& DocumentParts::All() { return PartFactories(); }
+void DocumentParts::Register(Factory factory)
+{
+    PartFactories().push_back(std::move(factory));
+}
+const std::vector<DocumentParts::Factory>& DocumentParts::All()
+{
+    return PartFactories();
+}
 
-void Document::RegisterNewDocumentHook(NewDocumentHook hook) { NewDocumentHooks().push_back(std::move(hook)); }
+void Document::RegisterNewDocumentHook(NewDocumentHook hook)
+{
+    NewDocumentHooks().push_back(std::move(hook));
+}
 
 OwnerPtr<Document> Document::CreateProject()
 {
@@ -161,7 +170,10 @@ std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& cat
     return found;
 }
 
-IRegenerator* Document::GetRegenerator() { return failures.noRegenerator ? nullptr : FindPart<IRegenerator>(); }
+IRegenerator* Document::GetRegenerator()
+{
+    return failures.noRegenerator ? nullptr : FindPart<IRegenerator>();
+}
 
 IGraphicsStyleManager* Document::GetGraphicsStyleManager()
 {
@@ -183,7 +195,10 @@ const IElementVisibilityFilterManager* Document::GetElementVisibilityFilterManag
     return failures.noFilterManager ? nullptr : FindPart<IElementVisibilityFilterManager>();
 }
 
-CategoryLibrary* Document::GetCategoryLibrary() { return failures.noCategoryLibrary ? nullptr : &categoryLibrary; }
+CategoryLibrary* Document::GetCategoryLibrary()
+{
+    return failures.noCategoryLibrary ? nullptr : &categoryLibrary;
+}
 
 ElementId Document::AddElement(OwnerPtr<Element> element)
 {

@@ -45,7 +45,8 @@ OwnerPtr<Document> DocumentFile::Load(const std::wstring& path, std::set<std::ws
         modules.insert(storage::Text(module));
     }
     const nlohmann::json& body = stored.at("document");
-    OwnerPtr<Document> document(new Document(body.at("kind") == "family" ? DocumentKind::Family : DocumentKind::Project));
+    OwnerPtr<Document> document(
+        new Document(body.at("kind") == "family" ? DocumentKind::Family : DocumentKind::Project));
     document->FromJson(body);
     document->SetModified(false);
     if (requiredModules)
@@ -53,5 +54,8 @@ OwnerPtr<Document> DocumentFile::Load(const std::wstring& path, std::set<std::ws
     return document;
 }
 
-std::wstring DocumentFile::GetCustomDataFolder(const std::wstring& path) { return path + L".data"; }
+std::wstring DocumentFile::GetCustomDataFolder(const std::wstring& path)
+{
+    return path + L".data";
+}
 } // namespace vela

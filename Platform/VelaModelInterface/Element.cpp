@@ -29,9 +29,15 @@ const IElementBasicInformation* Element::GetBasicInformation() const
     return hasBasicInformation ? &basicInformation : nullptr;
 }
 
-ICloneBehavior* Element::GetCloneBehavior() const { return nullptr; }
+ICloneBehavior* Element::GetCloneBehavior() const
+{
+    return nullptr;
+}
 
-std::string Element::GetKind() const { return "vela::Element"; }
+std::string Element::GetKind() const
+{
+    return "vela::Element";
+}
 void Element::SaveFields(nlohmann::json&) const {}
 void Element::LoadFields(const nlohmann::json&) {}
 
@@ -46,7 +52,10 @@ std::map<std::string, ElementKinds::Factory>& Factories()
 const ElementKindRegistrar plainElement("vela::Element", [] { return OwnerPtr<Element>(new Element()); });
 } // namespace
 
-void ElementKinds::Register(const std::string& kind, Factory factory) { Factories()[kind] = std::move(factory); }
+void ElementKinds::Register(const std::string& kind, Factory factory)
+{
+    Factories()[kind] = std::move(factory);
+}
 
 OwnerPtr<Element> ElementKinds::Create(const std::string& kind)
 {

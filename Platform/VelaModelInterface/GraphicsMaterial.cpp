@@ -20,9 +20,15 @@ GraphicsMaterial::~GraphicsMaterial() = default;
 
 VELA_DEFINE_QUERY_OBJECT(GraphicsMaterial, Element, "vela::GraphicsMaterial")
 
-std::string GraphicsMaterial::GetKind() const { return "vela::GraphicsMaterial"; }
+std::string GraphicsMaterial::GetKind() const
+{
+    return "vela::GraphicsMaterial";
+}
 
-void GraphicsMaterial::SaveFields(nlohmann::json& out) const { out["color"] = storage::Colour(color); }
+void GraphicsMaterial::SaveFields(nlohmann::json& out) const
+{
+    out["color"] = storage::Colour(color);
+}
 
 void GraphicsMaterial::LoadFields(const nlohmann::json& in)
 {

@@ -8,9 +8,8 @@ namespace vela
 {
 namespace
 {
-const DocumentPartRegistrar materialPart([](Document& document) {
-    return OwnerPtr<DocumentPart>(new GraphicsMaterialManager(document));
-});
+const DocumentPartRegistrar materialPart([](Document& document)
+                                         { return OwnerPtr<DocumentPart>(new GraphicsMaterialManager(document)); });
 }
 
 GraphicsMaterialManager::GraphicsMaterialManager(Document& document) : document(document) {}

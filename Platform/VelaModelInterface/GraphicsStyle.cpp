@@ -43,9 +43,15 @@ bool GraphicsStyle::SetGraphicsStyleData(const IGraphicsStyleData& newData)
     return true;
 }
 
-std::string GraphicsStyle::GetKind() const { return "vela::GraphicsStyle"; }
+std::string GraphicsStyle::GetKind() const
+{
+    return "vela::GraphicsStyle";
+}
 
-void GraphicsStyle::SaveFields(nlohmann::json& out) const { GraphicsStyleData::Save(data.GetValues(), out["style"]); }
+void GraphicsStyle::SaveFields(nlohmann::json& out) const
+{
+    GraphicsStyleData::Save(data.GetValues(), out["style"]);
+}
 
 void GraphicsStyle::LoadFields(const nlohmann::json& in)
 {

@@ -19,11 +19,11 @@ const testing::ResetRegistrar reset([] { createFails = false; });
 auto Tie(const GraphicsStyleValues& v)
 {
     return std::tie(v.surfaceColor, v.surfaceOpacity, v.projectionLineColor, v.projectionLineWidth,
-                    v.projectionLineTypeName, v.cutLineColor, v.cutLineWidth, v.cutLineTypeName,
-                    v.projectionHatchColor, v.projectionHatchPatternName, v.projectionHatchScale,
-                    v.projectionHatchRotation, v.cutHatchColor, v.cutHatchPatternName, v.cutHatchScale,
-                    v.cutHatchRotation, v.projectionLineWidthMode, v.cutLineWidthMode, v.projectionLineTypeScale,
-                    v.cutLineTypeScale, v.hatchLineWidth, v.projectionHatchVisible, v.cutHatchVisible);
+                    v.projectionLineTypeName, v.cutLineColor, v.cutLineWidth, v.cutLineTypeName, v.projectionHatchColor,
+                    v.projectionHatchPatternName, v.projectionHatchScale, v.projectionHatchRotation, v.cutHatchColor,
+                    v.cutHatchPatternName, v.cutHatchScale, v.cutHatchRotation, v.projectionLineWidthMode,
+                    v.cutLineWidthMode, v.projectionLineTypeScale, v.cutLineTypeScale, v.hatchLineWidth,
+                    v.projectionHatchVisible, v.cutHatchVisible);
 }
 
 /// Calls visit(key, field) for every value, in the order of Reset.
@@ -54,14 +54,35 @@ template <class Values, class Visit> void VisitFields(Values& v, Visit visit)
     visit("cutHatchVisible", v.cutHatchVisible);
 }
 
-nlohmann::json Stored(const Color& value) { return storage::Colour(value); }
-nlohmann::json Stored(const std::wstring& value) { return storage::Text(value); }
-nlohmann::json Stored(double value) { return value; }
-nlohmann::json Stored(bool value) { return value; }
-nlohmann::json Stored(LineWidthMode value) { return static_cast<int>(value); }
+nlohmann::json Stored(const Color& value)
+{
+    return storage::Colour(value);
+}
+nlohmann::json Stored(const std::wstring& value)
+{
+    return storage::Text(value);
+}
+nlohmann::json Stored(double value)
+{
+    return value;
+}
+nlohmann::json Stored(bool value)
+{
+    return value;
+}
+nlohmann::json Stored(LineWidthMode value)
+{
+    return static_cast<int>(value);
+}
 
-void Restore(const nlohmann::json& in, Color& value) { value = storage::Colour(in, value); }
-void Restore(const nlohmann::json& in, std::wstring& value) { value = storage::Text(in); }
+void Restore(const nlohmann::json& in, Color& value)
+{
+    value = storage::Colour(in, value);
+}
+void Restore(const nlohmann::json& in, std::wstring& value)
+{
+    value = storage::Text(in);
+}
 void Restore(const nlohmann::json& in, double& value)
 {
     if (in.is_number())
@@ -79,7 +100,10 @@ void Restore(const nlohmann::json& in, LineWidthMode& value)
 }
 } // namespace
 
-bool operator==(const GraphicsStyleValues& x, const GraphicsStyleValues& y) { return Tie(x) == Tie(y); }
+bool operator==(const GraphicsStyleValues& x, const GraphicsStyleValues& y)
+{
+    return Tie(x) == Tie(y);
+}
 
 IGraphicsStyleData::~IGraphicsStyleData() = default;
 
@@ -88,7 +112,8 @@ OwnerPtr<IGraphicsStyleData> IGraphicsStyleData::Create()
     return createFails ? OwnerPtr<IGraphicsStyleData>() : OwnerPtr<IGraphicsStyleData>(new GraphicsStyleData());
 }
 
-GraphicsStyleData::GraphicsStyleData(const GraphicsStyleValues& values) : values(values), serialNumber(++lastSerialNumber)
+GraphicsStyleData::GraphicsStyleData(const GraphicsStyleValues& values)
+    : values(values), serialNumber(++lastSerialNumber)
 {
     ++liveCount;
 }
@@ -105,7 +130,10 @@ GraphicsStyleData& GraphicsStyleData::operator=(const GraphicsStyleData& other)
     return *this;
 }
 
-GraphicsStyleData::~GraphicsStyleData() { --liveCount; }
+GraphicsStyleData::~GraphicsStyleData()
+{
+    --liveCount;
+}
 
 IGraphicsStyleData& GraphicsStyleData::Reset(
     const Color& surfaceColor, double surfaceOpacity, const Color& projectionLineColor, double projectionLineWidth,
@@ -196,8 +224,14 @@ std::uint64_t GraphicsStyleData::SerialNumberOf(const IGraphicsStyleData& data)
     return concrete ? concrete->serialNumber : 0;
 }
 
-int GraphicsStyleData::GetLiveCount() { return liveCount; }
-void GraphicsStyleData::SetCreateFails(bool fails) { createFails = fails; }
+int GraphicsStyleData::GetLiveCount()
+{
+    return liveCount;
+}
+void GraphicsStyleData::SetCreateFails(bool fails)
+{
+    createFails = fails;
+}
 
 void GraphicsStyleData::Save(const GraphicsStyleValues& values, nlohmann::json& out)
 {
@@ -210,11 +244,13 @@ GraphicsStyleValues GraphicsStyleData::Load(const nlohmann::json& in)
     GraphicsStyleValues values;
     if (!in.is_object())
         return values;
-    VisitFields(values, [&in](const char* key, auto& field) {
-        const auto found = in.find(key);
-        if (found != in.end())
-            Restore(*found, field);
-    });
+    VisitFields(values,
+                [&in](const char* key, auto& field)
+                {
+                    const auto found = in.find(key);
+                    if (found != in.end())
+                        Restore(*found, field);
+                });
     return values;
 }
 } // namespace vela

@@ -8,9 +8,8 @@ namespace vela
 {
 namespace
 {
-const DocumentPartRegistrar stylePart([](Document& document) {
-    return OwnerPtr<DocumentPart>(new GraphicsStyleManager(document));
-});
+const DocumentPartRegistrar stylePart([](Document& document)
+                                      { return OwnerPtr<DocumentPart>(new GraphicsStyleManager(document)); });
 }
 
 GraphicsStyleManager::GraphicsStyleManager(Document& document) : document(document) {}
@@ -22,7 +21,7 @@ ElementId GraphicsStyleManager::GetGraphicsStyleIdByCategoryUid(const UniIdentit
 }
 
 ElementId GraphicsStyleManager::CreateGraphicsStyleForCategory(const UniIdentity& category,
-                                                              const IGraphicsStyleData& data)
+                                                               const IGraphicsStyleData& data)
 {
     createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
     if (GetGraphicsStyleIdByCategoryUid(category) != ElementId::InvalidID)

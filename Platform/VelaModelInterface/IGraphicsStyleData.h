@@ -44,7 +44,10 @@ struct GraphicsStyleValues
 };
 
 VELA_API bool operator==(const GraphicsStyleValues& x, const GraphicsStyleValues& y);
-inline bool operator!=(const GraphicsStyleValues& x, const GraphicsStyleValues& y) { return !(x == y); }
+inline bool operator!=(const GraphicsStyleValues& x, const GraphicsStyleValues& y)
+{
+    return !(x == y);
+}
 
 /// A graphics style's values; every setter returns the same object, so that calls can be chained.
 class VELA_API IGraphicsStyleData
@@ -55,17 +58,15 @@ public:
     /// A new data object holding the values of a default-constructed GraphicsStyleValues, or empty.
     static OwnerPtr<IGraphicsStyleData> Create();
 
-    virtual IGraphicsStyleData& Reset(const Color& surfaceColor, double surfaceOpacity, const Color& projectionLineColor,
-                                      double projectionLineWidth, const std::wstring& projectionLineTypeName,
-                                      const Color& cutLineColor, double cutLineWidth,
-                                      const std::wstring& cutLineTypeName, const Color& projectionHatchColor,
-                                      const std::wstring& projectionHatchPatternName, double projectionHatchScale,
-                                      double projectionHatchRotation, const Color& cutHatchColor,
-                                      const std::wstring& cutHatchPatternName, double cutHatchScale,
-                                      double cutHatchRotation, LineWidthMode projectionLineWidthMode,
-                                      LineWidthMode cutLineWidthMode, double projectionLineTypeScale,
-                                      double cutLineTypeScale, double hatchLineWidth, bool projectionHatchVisible,
-                                      bool cutHatchVisible) = 0;
+    virtual IGraphicsStyleData&
+    Reset(const Color& surfaceColor, double surfaceOpacity, const Color& projectionLineColor,
+          double projectionLineWidth, const std::wstring& projectionLineTypeName, const Color& cutLineColor,
+          double cutLineWidth, const std::wstring& cutLineTypeName, const Color& projectionHatchColor,
+          const std::wstring& projectionHatchPatternName, double projectionHatchScale, double projectionHatchRotation,
+          const Color& cutHatchColor, const std::wstring& cutHatchPatternName, double cutHatchScale,
+          double cutHatchRotation, LineWidthMode projectionLineWidthMode, LineWidthMode cutLineWidthMode,
+          double projectionLineTypeScale, double cutLineTypeScale, double hatchLineWidth, bool projectionHatchVisible,
+          bool cutHatchVisible) = 0;
     virtual IGraphicsStyleData& SetSurfaceColor(const Color& color) = 0;
     virtual IGraphicsStyleData& SetSurfaceOpacity(double opacity) = 0;
     virtual IGraphicsStyleData& SetProjectionLineColor(const Color& color) = 0;

@@ -38,17 +38,17 @@ template <class T, class U> const T* quick_cast(const U* object)
 } // namespace vela
 
 /// Declares ClassType and QueryObject for an interface or class; VELA_DEFINE_QUERY_OBJECT defines them.
-#define VELA_DECLARE_QUERY_OBJECT()                                                                                  \
+#define VELA_DECLARE_QUERY_OBJECT()                                                                                    \
     static const std::string& ClassType();                                                                             \
     void* QueryObject(const std::string& classType) const override;
 
-#define VELA_DEFINE_QUERY_OBJECT(Self, Base, Name)                                                                   \
+#define VELA_DEFINE_QUERY_OBJECT(Self, Base, Name)                                                                     \
     const std::string& Self::ClassType()                                                                               \
     {                                                                                                                  \
         static const std::string name(Name);                                                                           \
         return name;                                                                                                   \
     }                                                                                                                  \
-    void* Self::QueryObject(const std::string& classType) const                                                       \
+    void* Self::QueryObject(const std::string& classType) const                                                        \
     {                                                                                                                  \
         if (classType == Self::ClassType())                                                                            \
             return const_cast<Self*>(this);                                                                            \

@@ -11,14 +11,20 @@
 
 namespace vela::storage
 {
-inline nlohmann::json Text(const std::wstring& text) { return StringUtil::ToUtf8(text); }
+inline nlohmann::json Text(const std::wstring& text)
+{
+    return StringUtil::ToUtf8(text);
+}
 /// A wide text from a stored string; anything else gives an empty text.
 inline std::wstring Text(const nlohmann::json& stored)
 {
     return stored.is_string() ? StringUtil::FromUtf8(stored.get<std::string>()) : std::wstring();
 }
 
-inline nlohmann::json Identity(const UniIdentity& identity) { return Text(identity.GetGuidString()); }
+inline nlohmann::json Identity(const UniIdentity& identity)
+{
+    return Text(identity.GetGuidString());
+}
 /// The identity of a stored GUID string; anything else gives the invalid identity.
 inline UniIdentity Identity(const nlohmann::json& stored)
 {
@@ -26,14 +32,20 @@ inline UniIdentity Identity(const nlohmann::json& stored)
     return guid ? UniIdentity(*guid) : UniIdentity();
 }
 
-inline nlohmann::json Id(const ElementId& id) { return id.AsInt64(); }
+inline nlohmann::json Id(const ElementId& id)
+{
+    return id.AsInt64();
+}
 inline ElementId Id(const nlohmann::json& stored)
 {
     return stored.is_number_integer() ? ElementId(stored.get<std::int64_t>()) : ElementId::InvalidID;
 }
 
 /// A colour as [red, green, blue, alpha].
-inline nlohmann::json Colour(const Color& colour) { return {colour.R(), colour.G(), colour.B(), colour.A()}; }
+inline nlohmann::json Colour(const Color& colour)
+{
+    return {colour.R(), colour.G(), colour.B(), colour.A()};
+}
 /// The colour of a stored array of four bytes; anything else gives the fallback.
 inline Color Colour(const nlohmann::json& stored, const Color& fallback)
 {
@@ -50,7 +62,10 @@ inline Color Colour(const nlohmann::json& stored, const Color& fallback)
 }
 
 /// A vector as [x, y, z].
-inline nlohmann::json Vector(const Vector3d& vector) { return {vector.X(), vector.Y(), vector.Z()}; }
+inline nlohmann::json Vector(const Vector3d& vector)
+{
+    return {vector.X(), vector.Y(), vector.Z()};
+}
 /// Throws a JSON error for anything but three numbers.
 inline Vector3d Vector(const nlohmann::json& stored)
 {

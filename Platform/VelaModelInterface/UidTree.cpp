@@ -46,8 +46,7 @@ UidTree::UidTree(const UniIdentity& root) : root(root), cloneBehavior(new UidTre
 }
 
 UidTree::UidTree(const UidTree& other)
-    : IUidTree(other), root(other.root), nodes(other.nodes),
-      cloneBehavior(new UidTreeCloneBehavior(*this, cloneMode))
+    : IUidTree(other), root(other.root), nodes(other.nodes), cloneBehavior(new UidTreeCloneBehavior(*this, cloneMode))
 {
 }
 
@@ -61,7 +60,10 @@ const std::vector<UniIdentity>& UidTree::GetChildren(const UniIdentity& node) co
     return found == nodes.end() ? kNoChildren : found->second.children;
 }
 
-bool UidTree::ContainsUid(const UniIdentity& node) const { return nodes.count(node) != 0; }
+bool UidTree::ContainsUid(const UniIdentity& node) const
+{
+    return nodes.count(node) != 0;
+}
 
 bool UidTree::IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& node) const
 {

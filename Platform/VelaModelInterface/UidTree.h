@@ -20,10 +20,10 @@ class VELA_API UidTree : public IUidTree
 public:
     enum class CloneMode
     {
-        Normal,     ///< Clone gives a copy of this tree
+        Normal,      ///< Clone gives a copy of this tree
         NotAUidTree, ///< Clone gives an object that is no uid tree
-        EmptyClone, ///< Clone gives nothing
-        NoBehavior, ///< GetCloneBehavior gives null
+        EmptyClone,  ///< Clone gives nothing
+        NoBehavior,  ///< GetCloneBehavior gives null
     };
 
     explicit UidTree(const UniIdentity& root);

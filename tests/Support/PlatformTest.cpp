@@ -21,5 +21,8 @@ std::vector<std::wstring> WarningMessages()
     return messages;
 }
 
-void ClearWarnings() { vela::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings(); }
+void ClearWarnings()
+{
+    vela::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();
+}
 } // namespace qxtest

@@ -26,7 +26,9 @@ TEST(QxConstants, ValuesComeFromTheLibrary)
 class CountingGroupsFilter : public qx::IQxParameterGroupsFilter
 {
 public:
-    explicit CountingGroupsFilter(int visibleGroup, int* destroyed) : visibleGroup(visibleGroup), destroyed(destroyed) {}
+    explicit CountingGroupsFilter(int visibleGroup, int* destroyed) : visibleGroup(visibleGroup), destroyed(destroyed)
+    {
+    }
     CountingGroupsFilter(const CountingGroupsFilter&) = default;
     CountingGroupsFilter& operator=(const CountingGroupsFilter&) = default;
     ~CountingGroupsFilter() override { ++*destroyed; }

@@ -10,7 +10,7 @@ namespace
 using V = vela::BuiltInCategoryUniIdentities;
 using Q = qx::QuarrixCategoryUniIdentities;
 
-const std::vector<std::wstring> kBuiltInGroups = {L"定位", L"主体结构",   L"基础",     L"地形与场地", L"施工",
+const std::vector<std::wstring> kBuiltInGroups = {L"定位",     L"主体结构",   L"基础",     L"地形与场地", L"施工",
                                                   L"视图注释", L"自定义构件", L"导入对象", L"链接对象"};
 
 // Puts the library-wide group list back as the library built it.
@@ -84,9 +84,9 @@ TEST_F(GroupListTest, AddAndInsertGroupAreSeenByEveryFilterObject)
     EXPECT_TRUE(filter.AddGroup(L"施工"));
     EXPECT_TRUE(filter.InsertGroupBefore(L"new", L"基础"));
     EXPECT_TRUE(filter.InsertGroupBefore(L"last", L"absent"));
-    const std::vector<std::wstring> expected = {L"定位",      L"主体结构", L"new",      L"基础",     L"地形与场地",
-                                                L"施工",      L"视图注释", L"自定义构件", L"导入对象", L"链接对象",
-                                                L"施工",      L"last"};
+    const std::vector<std::wstring> expected = {L"定位",       L"主体结构", L"new",      L"基础",
+                                                L"地形与场地", L"施工",     L"视图注释", L"自定义构件",
+                                                L"导入对象",   L"链接对象", L"施工",     L"last"};
     EXPECT_EQ(expected, other.GetAllObjectStyleSettingGroups(false));
 
     const QxGraphicsStyleFilter later;

@@ -59,8 +59,8 @@ TEST_F(FilterQueriesTest, CuttableSetAnswersWithoutAskingTheAddins)
 
     addins.Reset();
     const QxGraphicsStyleFilter other;
-    for (const auto* category : {&V::BICU_STRUCTURE_WALL, &Q::BICU_STAIR_UNCATEGORY, &V::BICU_APROLL,
-                                 &Q::BICU_SHEAR_WALL, &V::BICU_HANDRAIL})
+    for (const auto* category :
+         {&V::BICU_STRUCTURE_WALL, &Q::BICU_STAIR_UNCATEGORY, &V::BICU_APROLL, &Q::BICU_SHEAR_WALL, &V::BICU_HANDRAIL})
     {
         EXPECT_TRUE(filter.IsCuttableCategoryByPlanViewCutPlane(*category));
         EXPECT_TRUE(other.IsCuttableCategoryByPlanViewCutPlane(*category));

@@ -24,10 +24,8 @@ TEST(StringUtil, SplitKeepsEmptyPartsUnlessAskedNotTo)
         std::vector<std::wstring> kept;
         std::vector<std::wstring> removed;
     } cases[] = {
-        {L"a:b", {L"a", L"b"}, {L"a", L"b"}},
-        {L"a::b", {L"a", L"", L"b"}, {L"a", L"b"}},
-        {L"key:", {L"key", L""}, {L"key"}},
-        {L"", {L""}, {}},
+        {L"a:b", {L"a", L"b"}, {L"a", L"b"}},     {L"a::b", {L"a", L"", L"b"}, {L"a", L"b"}},
+        {L"key:", {L"key", L""}, {L"key"}},       {L"", {L""}, {}},
         {L"1.2.3.4", {L"1.2.3.4"}, {L"1.2.3.4"}},
     };
     for (const auto& c : cases)
