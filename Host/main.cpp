@@ -1,19 +1,26 @@
 // The host program: stands in for the application, loads the library and runs one of its entries.
 #include "HostCommand.h"
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
 
 namespace
 {
 void PrintUsage(std::ostream& out)
 {
-    out << "usage: qxhost COMMAND [ARGUMENTS]\n\ncommands:\n";
+    std::vector<std::string> calls;
+    std::size_t width = 4; // "help"
     for (const auto& command : host::HostCommands::All())
     {
-        const std::string call = command.name + (command.arguments.empty() ? "" : " " + command.arguments);
-        out << "  " << call << std::string(call.size() < 28 ? 28 - call.size() : 1, ' ') << command.summary << '\n';
+        calls.push_back(command.name + (command.arguments.empty() ? "" : " " + command.arguments));
+        width = std::max(width, calls.back().size());
     }
-    out << "  help                        this text\n";
+    out << "usage: qxhost COMMAND [ARGUMENTS]\n\ncommands:\n";
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        out << "  " << calls[i] << std::string(width + 2 - calls[i].size(), ' ')
+            << host::HostCommands::All()[i].summary << '\n';
+    out << "  help" << std::string(width - 2, ' ') << "this text\n";
 }
 } // namespace
 
