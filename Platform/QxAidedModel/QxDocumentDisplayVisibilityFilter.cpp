@@ -149,10 +149,10 @@ void QxDocumentDisplayVisibilityFilter::SaveFields(nlohmann::json& out) const
 void QxDocumentDisplayVisibilityFilter::LoadFields(const nlohmann::json& in)
 {
     std::vector<vela::UniIdentity> loadedCategories;
-    for (const auto& stored : in.at("categories"))
+    for (const auto& stored : vela::storage::Array(vela::storage::Field(in, "categories")))
         loadedCategories.push_back(vela::storage::Identity(stored));
     std::vector<std::wstring> loadedFiles;
-    for (const auto& stored : in.at("files"))
+    for (const auto& stored : vela::storage::Array(vela::storage::Field(in, "files")))
         loadedFiles.push_back(vela::storage::Text(stored));
     categories = std::move(loadedCategories);
     files = std::move(loadedFiles);

@@ -40,11 +40,11 @@ public:
     }
     void LoadFields(const nlohmann::json& in) override
     {
-        start = vela::storage::Vector(in.at("start"));
-        end = vela::storage::Vector(in.at("end"));
-        direction = vela::storage::Vector(in.at("direction"));
-        levelTypeId = vela::storage::Id(in.at("levelType"));
-        buildingId = vela::storage::Id(in.at("building"));
+        start = vela::storage::Vector(vela::storage::Field(in, "start"));
+        end = vela::storage::Vector(vela::storage::Field(in, "end"));
+        direction = vela::storage::Vector(vela::storage::Field(in, "direction"));
+        levelTypeId = vela::storage::Id(vela::storage::Field(in, "levelType"));
+        buildingId = vela::storage::Id(vela::storage::Field(in, "building"));
     }
 
 private:

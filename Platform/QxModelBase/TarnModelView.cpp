@@ -14,6 +14,9 @@ namespace qx
 {
 namespace
 {
+using vela::storage::Bool;
+using vela::storage::Field;
+using vela::storage::Number;
 using vela::storage::Text;
 using vela::storage::Vector;
 
@@ -38,21 +41,21 @@ nlohmann::json SaveInput(const TarnModelViewInput& input)
 
 void LoadInput(TarnModelViewInput& input, const nlohmann::json& in)
 {
-    input.name = Text(in.at("name"));
-    input.viewType = Text(in.at("viewType"));
-    input.viewDirection = Vector(in.at("viewDirection"));
-    input.viewOrigin = Vector(in.at("viewOrigin"));
-    input.rightDirection = Vector(in.at("rightDirection"));
-    input.upDirection = Vector(in.at("upDirection"));
-    input.hasCropRegion = in.at("hasCropRegion").get<bool>();
-    input.cropRegionWidth = in.at("cropRegionWidth").get<double>();
-    input.cropRegionHeight = in.at("cropRegionHeight").get<double>();
-    input.isPerspective = in.at("isPerspective").get<bool>();
-    input.fieldOfView = in.at("fieldOfView").get<double>();
-    input.useDetailLevel = in.at("useDetailLevel").get<bool>();
-    input.detailLevel = in.at("detailLevel").get<int>();
-    input.isLocked = in.at("isLocked").get<bool>();
-    input.canOrbit = in.at("canOrbit").get<bool>();
+    input.name = Text(Field(in, "name"));
+    input.viewType = Text(Field(in, "viewType"));
+    input.viewDirection = Vector(Field(in, "viewDirection"));
+    input.viewOrigin = Vector(Field(in, "viewOrigin"));
+    input.rightDirection = Vector(Field(in, "rightDirection"));
+    input.upDirection = Vector(Field(in, "upDirection"));
+    input.hasCropRegion = Bool(Field(in, "hasCropRegion"));
+    input.cropRegionWidth = Number(Field(in, "cropRegionWidth"));
+    input.cropRegionHeight = Number(Field(in, "cropRegionHeight"));
+    input.isPerspective = Bool(Field(in, "isPerspective"));
+    input.fieldOfView = Number(Field(in, "fieldOfView"));
+    input.useDetailLevel = Bool(Field(in, "useDetailLevel"));
+    input.detailLevel = vela::storage::Integer<int>(Field(in, "detailLevel"));
+    input.isLocked = Bool(Field(in, "isLocked"));
+    input.canOrbit = Bool(Field(in, "canOrbit"));
 }
 
 /// A view of the Interface kind that keeps a copy of its Input record.
@@ -85,8 +88,8 @@ public:
     }
     void LoadFields(const nlohmann::json& in) override
     {
-        LoadInput(input, in.at("input"));
-        levelId = vela::storage::Id(in.at("level"));
+        LoadInput(input, Field(in, "input"));
+        levelId = vela::storage::Id(Field(in, "level"));
     }
 
 protected:
@@ -115,11 +118,11 @@ public:
     void LoadFields(const nlohmann::json& in) override
     {
         ViewElement::LoadFields(in);
-        const nlohmann::json& range = in.at("viewRange");
-        input.viewRangeTop = range.at(0).get<double>();
-        input.viewRangeCutPlane = range.at(1).get<double>();
-        input.viewRangeBottom = range.at(2).get<double>();
-        input.viewRangeDepth = range.at(3).get<double>();
+        const nlohmann::json& range = vela::storage::Array(Field(in, "viewRange"), 4);
+        input.viewRangeTop = Number(range[0]);
+        input.viewRangeCutPlane = Number(range[1]);
+        input.viewRangeBottom = Number(range[2]);
+        input.viewRangeDepth = Number(range[3]);
     }
 };
 

@@ -67,6 +67,6 @@ void PlainElementVisibilityFilter::SaveFields(nlohmann::json& out) const
 }
 void PlainElementVisibilityFilter::LoadFields(const nlohmann::json& in)
 {
-    name = storage::Text(in.at("name"));
+    name = storage::Text(storage::Field(in, "name"));
 }
 } // namespace vela

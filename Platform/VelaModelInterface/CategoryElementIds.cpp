@@ -28,11 +28,19 @@ void CategoryElementIds::Save(nlohmann::json& out) const
 
 void CategoryElementIds::Load(const nlohmann::json& in)
 {
-    ids.clear();
-    if (!in.is_array())
+    std::map<UniIdentity, ElementId> loaded;
+    if (in.is_null()) // a document stored before the part existed
+    {
+        ids.clear();
         return;
-    for (const auto& entry : in)
-        if (entry.is_array() && entry.size() == 2)
-            Set(storage::Identity(entry[0]), storage::Id(entry[1]));
+    }
+    for (const auto& entry : storage::Array(in))
+    {
+        storage::Array(entry, 2);
+        const ElementId id = storage::Id(entry[1]);
+        if (!id.IsValid() || !loaded.emplace(storage::Identity(entry[0]), id).second)
+            storage::Damaged("a category given twice, or without a valid element id");
+    }
+    ids = std::move(loaded);
 }
 } // namespace vela

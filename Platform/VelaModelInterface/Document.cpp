@@ -1,12 +1,13 @@
 // The platform's document: elements, the category library and the registered document parts.
 #include "VelaModelInterface/Document.h"
 
+#include "VelaModelInterface/DocumentJournal.h"
+#include "VelaModelInterface/DocumentStorage.h"
 #include "VelaModelInterface/IElementVisibilityFilterManager.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"
-#include "VelaModelInterface/JsonStorage.h"
 
-#include <stdexcept>
+#include <limits>
 
 namespace vela
 {
@@ -39,54 +40,6 @@ private:
 
 const DocumentPartRegistrar regeneratorPart([](Document&) { return OwnerPtr<DocumentPart>(new Regenerator()); });
 
-nlohmann::json SaveCategories(CategoryLibrary& library)
-{
-    nlohmann::json stored = nlohmann::json::object();
-    nlohmann::json categories = nlohmann::json::array();
-    for (const ICategory* category : library.GetAllCategories())
-    {
-        if (!category)
-            continue;
-        nlohmann::json entry{{"uid", storage::Identity(category->GetUid())},
-                             {"name", storage::Text(category->GetName())}};
-        if (category->HasParent())
-            entry["parent"] = storage::Identity(category->GetParentUid());
-        categories.push_back(std::move(entry));
-    }
-    stored["categories"] = std::move(categories);
-    if (const UidTree* tree = library.GetConcreteUidTree())
-    {
-        nlohmann::json links = nlohmann::json::array();
-        for (const UniIdentity& node : tree->GetAllUids())
-            links.push_back({storage::Identity(tree->GetParent(node)), storage::Identity(node)});
-        stored["uidTree"] = {{"root", storage::Identity(tree->GetRootUid())}, {"links", std::move(links)}};
-    }
-    return stored;
-}
-
-void LoadCategories(CategoryLibrary& library, const nlohmann::json& stored)
-{
-    library.Clear();
-    for (const auto& entry : stored.at("categories"))
-    {
-        const UniIdentity uid = storage::Identity(entry.at("uid"));
-        const std::wstring name = storage::Text(entry.at("name"));
-        if (entry.contains("parent"))
-            library.InsertCategory(OwnerPtr<ICategory>(new Category(uid, name, storage::Identity(entry["parent"]))));
-        else
-            library.InsertCategory(OwnerPtr<ICategory>(new Category(uid, name)));
-    }
-    if (!stored.contains("uidTree"))
-    {
-        library.SetUidTree(nullptr);
-        return;
-    }
-    const auto& storedTree = stored.at("uidTree");
-    OwnerPtr<UidTree> tree(new UidTree(storage::Identity(storedTree.at("root"))));
-    for (const auto& link : storedTree.at("links"))
-        tree->AddChild(storage::Identity(link.at(0)), storage::Identity(link.at(1)));
-    library.SetUidTree(std::move(tree));
-}
 } // namespace
 
 DocumentPart::~DocumentPart() = default;
@@ -137,7 +90,11 @@ Document::~Document()
 IElement* Document::GetElement(const ElementId& id)
 {
     const auto found = elements.find(id);
-    return found == elements.end() ? nullptr : found->second.get();
+    if (found == elements.end())
+        return nullptr;
+    if (!journals.empty())
+        JournalElement(id);
+    return found->second.get();
 }
 
 const IElement* Document::GetElement(const ElementId& id) const
@@ -154,6 +111,8 @@ void Document::SetModified(bool value)
 
 std::vector<IElement*> Document::GetAllElements()
 {
+    if (!journals.empty())
+        JournalAllElements();
     std::vector<IElement*> all;
     all.reserve(elements.size());
     for (auto& [id, element] : elements)
@@ -166,7 +125,11 @@ std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& cat
     std::vector<IElement*> found;
     for (auto& [id, element] : elements)
         if (element && element->GetBasicInformation() && element->GetBasicInformation()->GetCategoryUid() == category)
+        {
+            if (!journals.empty())
+                JournalElement(id);
             found.push_back(element.get());
+        }
     return found;
 }
 
@@ -197,12 +160,17 @@ const IElementVisibilityFilterManager* Document::GetElementVisibilityFilterManag
 
 CategoryLibrary* Document::GetCategoryLibrary()
 {
-    return failures.noCategoryLibrary ? nullptr : &categoryLibrary;
+    if (failures.noCategoryLibrary)
+        return nullptr;
+    if (!journals.empty())
+        JournalCategoryLibrary();
+    return &categoryLibrary;
 }
 
 ElementId Document::AddElement(OwnerPtr<Element> element)
 {
-    if (!element)
+    // The last id stays unused, so that nextId never overflows.
+    if (!element || nextId == std::numeric_limits<std::int64_t>::max())
         return ElementId::InvalidID;
     const ElementId id(nextId++);
     element->id = id;
@@ -215,11 +183,24 @@ ElementId Document::AddElement(OwnerPtr<Element> element)
 bool Document::DeleteElement(const ElementId& id)
 {
     modified = true;
-    return elements.erase(id) != 0;
+    const auto found = elements.find(id);
+    if (found == elements.end())
+        return false;
+    if (!journals.empty())
+    {
+        JournalElement(id);
+        for (DocumentJournal* journal : journals)
+            journal->NoteDeletedElement(id);
+        deletedInTransaction[id] = std::move(found->second);
+    }
+    elements.erase(found);
+    return true;
 }
 
 ElementId Document::AddEmptyElementSlot()
 {
+    if (nextId == std::numeric_limits<std::int64_t>::max())
+        return ElementId::InvalidID;
     const ElementId id(nextId++);
     elements[id] = nullptr;
     return id;
@@ -227,69 +208,45 @@ ElementId Document::AddEmptyElementSlot()
 
 nlohmann::json Document::ToJson() const
 {
-    nlohmann::json stored;
-    stored["kind"] = kind == DocumentKind::Project ? "project" : "family";
-    stored["nextId"] = nextId;
-    stored["categoryLibrary"] = SaveCategories(const_cast<CategoryLibrary&>(categoryLibrary));
-    nlohmann::json storedElements = nlohmann::json::array();
-    for (const auto& [id, element] : elements)
-    {
-        if (!element)
-            continue;
-        nlohmann::json entry{{"id", storage::Id(id)}, {"kind", element->GetKind()}};
-        if (const IElementBasicInformation* information = element->GetBasicInformation())
-        {
-            entry["category"] = storage::Identity(information->GetCategoryUid());
-            entry["name"] = storage::Text(information->GetName());
-        }
-        nlohmann::json fields = nlohmann::json::object();
-        element->SaveFields(fields);
-        entry["fields"] = std::move(fields);
-        storedElements.push_back(std::move(entry));
-    }
-    stored["elements"] = std::move(storedElements);
-    nlohmann::json storedParts = nlohmann::json::object();
-    for (const auto& part : parts)
-    {
-        nlohmann::json partState;
-        part->Save(partState);
-        storedParts[part->GetPartKey()] = std::move(partState);
-    }
-    stored["parts"] = std::move(storedParts);
-    return stored;
+    nlohmann::json elementsStored = nlohmann::json::array();
+    DocumentStorage::ForEachElement(*this, [&](const nlohmann::json& entry) { elementsStored.push_back(entry); });
+    return {{"categoryLibrary", DocumentStorage::SaveCategoryLibrary(*this)},
+            {"elements", std::move(elementsStored)},
+            {"kind", kind == DocumentKind::Project ? "project" : "family"},
+            {"nextId", nextId},
+            {"parts", DocumentStorage::SaveParts(*this)}};
 }
 
 void Document::FromJson(const nlohmann::json& stored)
 {
-    const std::string storedKind = stored.at("kind").get<std::string>();
-    if (storedKind != "project" && storedKind != "family")
-        throw std::runtime_error("unknown document kind: " + storedKind);
-    kind = storedKind == "project" ? DocumentKind::Project : DocumentKind::Family;
-    nextId = stored.at("nextId").get<std::int64_t>();
-    LoadCategories(categoryLibrary, stored.at("categoryLibrary"));
-    elements.clear();
-    for (const auto& entry : stored.at("elements"))
-    {
-        OwnerPtr<Element> element = ElementKinds::Create(entry.at("kind").get<std::string>());
-        if (!element)
-            throw std::runtime_error("unknown element kind: " + entry.at("kind").get<std::string>());
-        if (entry.contains("category"))
-        {
-            element->basicInformation.SetCategoryUid(storage::Identity(entry["category"]));
-            element->basicInformation.SetName(storage::Text(entry["name"]));
-        }
-        else
-            element->DropBasicInformation();
-        element->id = storage::Id(entry.at("id"));
-        element->document = this;
-        element->LoadFields(entry.at("fields"));
-        elements[element->id] = std::move(element);
-    }
-    const nlohmann::json& storedParts = stored.at("parts");
-    for (const auto& part : parts)
-    {
-        const auto found = storedParts.find(part->GetPartKey());
-        part->Load(found == storedParts.end() ? nlohmann::json() : *found);
-    }
+    DocumentStorage::Load(*this, stored);
+}
+
+void Document::JournalElement(const ElementId& id) const
+{
+    const auto found = elements.find(id);
+    if (found != elements.end() && found->second)
+        for (DocumentJournal* journal : journals)
+            journal->NoteElement(*found->second);
+}
+
+void Document::JournalAllElements() const
+{
+    for (const auto& [id, element] : elements)
+        if (element)
+            for (DocumentJournal* journal : journals)
+                journal->NoteElement(*element);
+}
+
+void Document::JournalCategoryLibrary() const
+{
+    for (DocumentJournal* journal : journals)
+        journal->NoteCategoryLibrary();
+}
+
+void Document::JournalPart(const DocumentPart& part) const
+{
+    for (DocumentJournal* journal : journals)
+        journal->NotePart(part);
 }
 } // namespace vela

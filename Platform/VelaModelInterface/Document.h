@@ -12,6 +12,8 @@
 
 namespace vela
 {
+class DocumentJournal;
+
 enum class DocumentKind
 {
     Project,
@@ -61,17 +63,22 @@ public:
     /// How many times SetModified was called, and with what last.
     int GetSetModifiedCallCount() const { return setModifiedCalls; }
 
-    /// The part of type T, or null.
+    /// The part of type T, or null. Within a transaction, the part's state is kept for a rollback first.
     template <class T> T* FindPart() const
     {
         for (const auto& part : parts)
             if (T* found = dynamic_cast<T*>(part.get()))
+            {
+                if (!journals.empty())
+                    JournalPart(*part);
                 return found;
+            }
         return nullptr;
     }
 
-    /// The whole state as JSON (elements, categories, tree, parts), and back. FromJson replaces the state;
-    /// pointers to elements taken before do not survive it.
+    /// The whole state as JSON (elements, categories, tree, parts; DocumentStorage gives its form), and back.
+    /// FromJson replaces the state or throws for a stored state that is not whole; pointers to elements taken
+    /// before do not survive it.
     nlohmann::json ToJson() const;
     void FromJson(const nlohmann::json& stored);
 
@@ -86,7 +93,15 @@ public:
     } failures;
 
 private:
+    friend class DocumentStorage;
+    friend class DocumentJournal;
     friend class UserTransaction; // puts the modified flag back on rollback
+    /// Keep an object's state in every open transaction before its first change there.
+    void JournalElement(const ElementId& id) const;
+    void JournalAllElements() const;
+    void JournalCategoryLibrary() const;
+    void JournalPart(const DocumentPart& part) const;
+
     DocumentKind kind;
     bool modified = false;
     int setModifiedCalls = 0;
@@ -94,5 +109,9 @@ private:
     CategoryLibrary categoryLibrary;
     std::map<ElementId, OwnerPtr<Element>> elements;
     std::vector<OwnerPtr<DocumentPart>> parts;
+    std::map<std::string, std::string> unknownParts; ///< stored parts no registered part reads, as JSON texts
+    mutable std::vector<DocumentJournal*> journals;   ///< open transactions, innermost last
+    /// Elements deleted while a transaction is open, kept so that a rollback puts them back where they were.
+    std::map<ElementId, OwnerPtr<Element>> deletedInTransaction;
 };
 } // namespace vela

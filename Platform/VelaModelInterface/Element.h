@@ -52,6 +52,7 @@ public:
 
 private:
     friend class Document;
+    friend class DocumentStorage;
     ElementId id;
     Document* document = nullptr;
     ElementBasicInformation basicInformation;

@@ -2,6 +2,7 @@
 #include "VelaModelInterface/ElementVisibilityFilterManager.h"
 
 #include "VelaDevService/StringUtil.h"
+#include "VelaModelInterface/JsonStorage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,15 +110,15 @@ void ElementVisibilityFilterManager::Load(const nlohmann::json& in)
 {
     std::map<std::wstring, OwnerPtr<IElementVisibilityFilter>> loaded;
     if (!in.is_null())
-        for (const auto& entry : in.at("filters"))
+        for (const auto& entry : storage::Array(storage::Field(in, "filters")))
         {
-            const std::string kind = entry.at("kind").get<std::string>();
+            const std::string kind = StringUtil::ToUtf8(storage::Text(storage::Field(entry, "kind")));
             OwnerPtr<IElementVisibilityFilter> filter = ElementVisibilityFilterKinds::Create(kind);
             IFilterSerializationBehavior* storage = filter ? StorageOf(*filter) : nullptr;
             if (!storage)
                 throw std::runtime_error("unknown element-visibility filter kind: " + kind);
-            storage->LoadFields(entry.at("fields"));
-            filter->EnableFilter(entry.at("enabled").get<bool>());
+            storage->LoadFields(storage::Object(storage::Field(entry, "fields")));
+            filter->EnableFilter(storage::Bool(storage::Field(entry, "enabled")));
             const std::wstring name = filter->GetName();
             if (!loaded.emplace(name, std::move(filter)).second)
                 throw std::runtime_error("two element-visibility filters named " + StringUtil::ToUtf8(name));

@@ -27,16 +27,24 @@ nlohmann::json SaveData(const IFillPatternData& data)
 
 OwnerPtr<FillPatternData> LoadData(const nlohmann::json& stored)
 {
+    using storage::Field;
+    using storage::Number;
     std::vector<FillPatternLine> lines;
-    for (const auto& line : stored.at("lines"))
-        lines.push_back({line.at("angle").get<double>(), line.at("origin").at(0).get<double>(),
-                         line.at("origin").at(1).get<double>(), line.at("delta").at(0).get<double>(),
-                         line.at("delta").at(1).get<double>(), line.at("dashes").get<std::vector<double>>()});
-    auto data = MakeOwner<FillPatternData>(storage::Text(stored.at("name")), storage::Text(stored.at("description")),
-                                           std::move(lines));
-    data->SetScale(stored.at("scale").get<double>());
-    data->SetAngle(stored.at("angle").get<double>());
-    data->SetPatternFlag(stored.at("patternFlag").get<bool>());
+    for (const auto& line : storage::Array(Field(stored, "lines")))
+    {
+        const auto& origin = storage::Array(Field(line, "origin"), 2);
+        const auto& delta = storage::Array(Field(line, "delta"), 2);
+        std::vector<double> dashes;
+        for (const auto& dash : storage::Array(Field(line, "dashes")))
+            dashes.push_back(Number(dash));
+        lines.push_back({Number(Field(line, "angle")), Number(origin[0]), Number(origin[1]), Number(delta[0]),
+                         Number(delta[1]), std::move(dashes)});
+    }
+    auto data = MakeOwner<FillPatternData>(storage::Text(Field(stored, "name")),
+                                           storage::Text(Field(stored, "description")), std::move(lines));
+    data->SetScale(Number(Field(stored, "scale")));
+    data->SetAngle(Number(Field(stored, "angle")));
+    data->SetPatternFlag(storage::Bool(Field(stored, "patternFlag")));
     return data;
 }
 
@@ -68,7 +76,7 @@ public:
     void LoadFields(const nlohmann::json& in) override
     {
         data.reset();
-        if (in.contains("data"))
+        if (storage::Object(in).contains("data"))
             data = LoadData(in.at("data"));
     }
 

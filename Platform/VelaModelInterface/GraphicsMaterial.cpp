@@ -32,7 +32,6 @@ void GraphicsMaterial::SaveFields(nlohmann::json& out) const
 
 void GraphicsMaterial::LoadFields(const nlohmann::json& in)
 {
-    const auto found = in.find("color");
-    color = found == in.end() ? Color::Gray : storage::Colour(*found, Color::Gray);
+    color = storage::Colour(storage::Field(in, "color"));
 }
 } // namespace vela

@@ -1,7 +1,7 @@
 // The platform's graphics style element: an element of the style's category that holds its values.
 #include "VelaModelInterface/GraphicsStyle.h"
 
-#include <nlohmann/json.hpp>
+#include "VelaModelInterface/JsonStorage.h"
 
 namespace vela
 {
@@ -55,7 +55,6 @@ void GraphicsStyle::SaveFields(nlohmann::json& out) const
 
 void GraphicsStyle::LoadFields(const nlohmann::json& in)
 {
-    const auto found = in.find("style");
-    data = GraphicsStyleData(GraphicsStyleData::Load(found == in.end() ? nlohmann::json() : *found));
+    data = GraphicsStyleData(GraphicsStyleData::Load(storage::Field(in, "style")));
 }
 } // namespace vela

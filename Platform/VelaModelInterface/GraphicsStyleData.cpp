@@ -77,7 +77,7 @@ nlohmann::json Stored(LineWidthMode value)
 
 void Restore(const nlohmann::json& in, Color& value)
 {
-    value = storage::Colour(in, value);
+    value = storage::Colour(in);
 }
 void Restore(const nlohmann::json& in, std::wstring& value)
 {
@@ -85,18 +85,15 @@ void Restore(const nlohmann::json& in, std::wstring& value)
 }
 void Restore(const nlohmann::json& in, double& value)
 {
-    if (in.is_number())
-        value = in.get<double>();
+    value = storage::Number(in);
 }
 void Restore(const nlohmann::json& in, bool& value)
 {
-    if (in.is_boolean())
-        value = in.get<bool>();
+    value = storage::Bool(in);
 }
 void Restore(const nlohmann::json& in, LineWidthMode& value)
 {
-    if (in.is_number_integer() && (in.get<int>() == 0 || in.get<int>() == 1))
-        value = static_cast<LineWidthMode>(in.get<int>());
+    value = static_cast<LineWidthMode>(storage::Integer<int>(in, 0, 1));
 }
 } // namespace
 
@@ -242,15 +239,15 @@ void GraphicsStyleData::Save(const GraphicsStyleValues& values, nlohmann::json& 
 GraphicsStyleValues GraphicsStyleData::Load(const nlohmann::json& in)
 {
     GraphicsStyleValues values;
-    if (!in.is_object())
-        return values;
+    std::size_t fields = 0;
     VisitFields(values,
-                [&in](const char* key, auto& field)
+                [&in, &fields](const char* key, auto& field)
                 {
-                    const auto found = in.find(key);
-                    if (found != in.end())
-                        Restore(*found, field);
+                    Restore(storage::Field(in, key), field);
+                    ++fields;
                 });
+    if (in.size() != fields)
+        storage::Damaged("a graphics style with fields it does not know");
     return values;
 }
 } // namespace vela

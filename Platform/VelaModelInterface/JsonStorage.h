@@ -1,4 +1,4 @@
-// Helpers that the platform's stored kinds share to write identities and wide texts as JSON.
+// Helpers that the platform's stored kinds share to write their fields as JSON and to read them back strictly.
 #pragma once
 
 #include "VelaDevService/StringUtil.h"
@@ -9,36 +9,134 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+/// Every reader here throws std::runtime_error for a value of the wrong type, out of range or not finite, and
+/// for a missing key: a stored document is read whole or not at all, never with a value silently replaced.
 namespace vela::storage
 {
+[[noreturn]] inline void Damaged(const std::string& what)
+{
+    throw std::runtime_error("damaged stored value: " + what);
+}
+
+inline const nlohmann::json& Object(const nlohmann::json& stored)
+{
+    if (!stored.is_object())
+        Damaged("an object expected");
+    return stored;
+}
+
+/// The object's member under key; throws when the value is no object or has no such key.
+inline const nlohmann::json& Field(const nlohmann::json& stored, const char* key)
+{
+    if (!stored.is_object())
+        Damaged(std::string("an object holding \"") + key + "\" expected");
+    const auto found = stored.find(key);
+    if (found == stored.end())
+        Damaged(std::string("missing \"") + key + "\"");
+    return *found;
+}
+/// Throws when the object holds a key outside keys.
+inline void OnlyKeys(const nlohmann::json& stored, std::initializer_list<const char*> keys)
+{
+    Object(stored);
+    for (auto entry = stored.begin(); entry != stored.end(); ++entry)
+    {
+        bool known = false;
+        for (const char* allowed : keys)
+            known = known || entry.key() == allowed;
+        if (!known)
+            Damaged("unknown key \"" + entry.key() + "\"");
+    }
+}
+/// The value itself when it is an array (of exactly size entries, unless size is -1).
+inline const nlohmann::json& Array(const nlohmann::json& stored, long long size = -1)
+{
+    if (!stored.is_array() || (size >= 0 && stored.size() != static_cast<std::size_t>(size)))
+        Damaged("an array" + (size >= 0 ? " of " + std::to_string(size) : std::string()) + " expected");
+    return stored;
+}
+
+inline bool Bool(const nlohmann::json& stored)
+{
+    if (!stored.is_boolean())
+        Damaged("a boolean expected");
+    return stored.get<bool>();
+}
+/// A finite number.
+inline double Number(const nlohmann::json& stored)
+{
+    if (!stored.is_number() || !std::isfinite(stored.get<double>()))
+        Damaged("a finite number expected");
+    return stored.get<double>();
+}
+/// An integer (stored without fraction or exponent) within [low, high].
+template <class T>
+T Integer(const nlohmann::json& stored, T low = std::numeric_limits<T>::min(), T high = std::numeric_limits<T>::max())
+{
+    static_assert(std::is_integral_v<T> && sizeof(T) <= 8);
+    if (stored.is_number_unsigned() || (stored.is_number_integer() && stored.get<std::int64_t>() >= 0))
+    {
+        const std::uint64_t value = stored.is_number_unsigned() ? stored.get<std::uint64_t>()
+                                                                : static_cast<std::uint64_t>(stored.get<std::int64_t>());
+        bool inRange = false;
+        if constexpr (std::is_signed_v<T>)
+            inRange = high >= 0 && value <= static_cast<std::uint64_t>(high) &&
+                      (low <= 0 || value >= static_cast<std::uint64_t>(low));
+        else
+            inRange = value >= low && value <= high;
+        if (inRange)
+            return static_cast<T>(value);
+    }
+    else if (stored.is_number_integer())
+    {
+        const std::int64_t value = stored.get<std::int64_t>();
+        if constexpr (std::is_signed_v<T>)
+            if (value >= low && value <= high)
+                return static_cast<T>(value);
+    }
+    Damaged("an integer in [" + std::to_string(low) + ", " + std::to_string(high) + "] expected");
+}
+
 inline nlohmann::json Text(const std::wstring& text)
 {
     return StringUtil::ToUtf8(text);
 }
-/// A wide text from a stored string; anything else gives an empty text.
 inline std::wstring Text(const nlohmann::json& stored)
 {
-    return stored.is_string() ? StringUtil::FromUtf8(stored.get<std::string>()) : std::wstring();
+    if (!stored.is_string())
+        Damaged("a text expected");
+    return StringUtil::FromUtf8(stored.get_ref<const std::string&>());
 }
 
 inline nlohmann::json Identity(const UniIdentity& identity)
 {
     return Text(identity.GetGuidString());
 }
-/// The identity of a stored GUID string; anything else gives the invalid identity.
+/// The identity of a stored GUID string (the all-zero one stands for the invalid identity).
 inline UniIdentity Identity(const nlohmann::json& stored)
 {
     const auto guid = GuidUtils::FromString(Text(stored));
-    return guid ? UniIdentity(*guid) : UniIdentity();
+    if (!guid)
+        Damaged("a GUID expected");
+    return UniIdentity(*guid);
 }
 
 inline nlohmann::json Id(const ElementId& id)
 {
     return id.AsInt64();
 }
+/// An element id: -1 (the invalid id) or above.
 inline ElementId Id(const nlohmann::json& stored)
 {
-    return stored.is_number_integer() ? ElementId(stored.get<std::int64_t>()) : ElementId::InvalidID;
+    return ElementId(Integer<std::int64_t>(stored, ElementId::InvalidID.AsInt64()));
 }
 
 /// A colour as [red, green, blue, alpha].
@@ -46,19 +144,11 @@ inline nlohmann::json Colour(const Color& colour)
 {
     return {colour.R(), colour.G(), colour.B(), colour.A()};
 }
-/// The colour of a stored array of four bytes; anything else gives the fallback.
-inline Color Colour(const nlohmann::json& stored, const Color& fallback)
+inline Color Colour(const nlohmann::json& stored)
 {
-    if (!stored.is_array() || stored.size() != 4)
-        return fallback;
-    std::uint8_t bytes[4] = {};
-    for (std::size_t i = 0; i < 4; ++i)
-    {
-        if (!stored[i].is_number_unsigned() || stored[i].get<unsigned>() > 255)
-            return fallback;
-        bytes[i] = static_cast<std::uint8_t>(stored[i].get<unsigned>());
-    }
-    return Color(bytes[0], bytes[1], bytes[2], bytes[3]);
+    Array(stored, 4);
+    return Color(Integer<std::uint8_t>(stored[0]), Integer<std::uint8_t>(stored[1]), Integer<std::uint8_t>(stored[2]),
+                 Integer<std::uint8_t>(stored[3]));
 }
 
 /// A vector as [x, y, z].
@@ -66,9 +156,9 @@ inline nlohmann::json Vector(const Vector3d& vector)
 {
     return {vector.X(), vector.Y(), vector.Z()};
 }
-/// Throws a JSON error for anything but three numbers.
 inline Vector3d Vector(const nlohmann::json& stored)
 {
-    return Vector3d(stored.at(0).get<double>(), stored.at(1).get<double>(), stored.at(2).get<double>());
+    Array(stored, 3);
+    return Vector3d(Number(stored[0]), Number(stored[1]), Number(stored[2]));
 }
 } // namespace vela::storage

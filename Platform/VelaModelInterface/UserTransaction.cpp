@@ -1,18 +1,30 @@
-// The platform's user transaction: a snapshot of the whole document, put back when not committed.
+// The platform's user transaction: a journal of what it changes in the document, put back when not committed.
 #include "VelaModelInterface/UserTransaction.h"
 
 #include "VelaDevService/DebugMessageMgr.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/TestControl.h"
 #include "VelaModelInterface/Document.h"
+#include "VelaModelInterface/DocumentJournal.h"
 
 namespace vela
 {
 namespace
 {
-std::vector<UserTransaction::Record>& Records()
+struct RecordList
 {
-    static std::vector<UserTransaction::Record> records;
+    std::deque<UserTransaction::Record> kept;
+    std::uint64_t dropped = 0; ///< records let go from the front to stay within the limit
+
+    UserTransaction::Record* Find(std::uint64_t number)
+    {
+        return number >= dropped && number - dropped < kept.size() ? &kept[number - dropped] : nullptr;
+    }
+};
+
+RecordList& Records()
+{
+    static RecordList records;
     return records;
 }
 
@@ -25,7 +37,7 @@ bool& CreateFails()
 const testing::ResetRegistrar reset(
     []
     {
-        Records().clear();
+        Records() = RecordList();
         CreateFails() = false;
     });
 } // namespace
@@ -41,30 +53,31 @@ OwnerPtr<IUserTransaction> IUserTransaction::Create(IDocument* document, const s
 }
 
 UserTransaction::UserTransaction(Document& document, const std::wstring& name, bool undoable)
-    : document(document), name(name), snapshot(document.ToJson()), modifiedBefore(document.IsModified()),
-      recordIndex(Records().size())
+    : document(document), name(name), journal(new DocumentJournal(document)), modifiedBefore(document.IsModified()),
+      recordNumber(Records().dropped + Records().kept.size())
 {
-    Records().push_back({name, undoable, false, false});
+    RecordList& records = Records();
+    records.kept.push_back({name, undoable, false, false});
+    if (records.kept.size() > RecordLimit)
+    {
+        records.kept.pop_front();
+        ++records.dropped;
+    }
 }
 
 UserTransaction::~UserTransaction()
 {
     if (committed)
         return;
-    try
-    {
-        document.FromJson(snapshot);
-        document.modified = modifiedBefore;
-        if (recordIndex < Records().size())
-            Records()[recordIndex].rolledBack = true;
-    }
-    catch (const std::exception& error)
-    {
-        // A kind that cannot be loaded back leaves the document as the failed load left it.
+    std::string error;
+    if (!journal->Rollback(error))
+        // A state that cannot be read back leaves that object as it was; everything else is restored.
         DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(
-            __FILE__, __LINE__, "vela::UserTransaction::~UserTransaction", StringUtil::FromUtf8(error.what()), L"vela",
+            __FILE__, __LINE__, "vela::UserTransaction::~UserTransaction", StringUtil::FromUtf8(error), L"vela",
             L"2026-12-25");
-    }
+    document.modified = modifiedBefore;
+    if (UserTransaction::Record* record = Records().Find(recordNumber))
+        record->rolledBack = true;
 }
 
 bool UserTransaction::Commit()
@@ -72,14 +85,15 @@ bool UserTransaction::Commit()
     if (committed)
         return false;
     committed = true;
-    if (recordIndex < Records().size())
-        Records()[recordIndex].committed = true;
+    journal.reset();
+    if (UserTransaction::Record* record = Records().Find(recordNumber))
+        record->committed = true;
     return true;
 }
 
-const std::vector<UserTransaction::Record>& UserTransaction::GetRecords()
+const std::deque<UserTransaction::Record>& UserTransaction::GetRecords()
 {
-    return Records();
+    return Records().kept;
 }
 void UserTransaction::SetCreateFails(bool fails)
 {

@@ -1,15 +1,15 @@
-// The platform's user transaction: a snapshot of the whole document, put back when not committed.
+// The platform's user transaction: a journal of what it changes in the document, put back when not committed.
 #pragma once
 
 #include "VelaModelInterface/IUserTransaction.h"
 
-#include <nlohmann/json.hpp>
-
-#include <vector>
+#include <deque>
+#include <memory>
 
 namespace vela
 {
 class Document;
+class DocumentJournal;
 
 class VELA_API UserTransaction : public IUserTransaction
 {
@@ -26,23 +26,27 @@ public:
     UserTransaction(Document& document, const std::wstring& name, bool undoable);
     UserTransaction(const UserTransaction&) = delete;
     UserTransaction& operator=(const UserTransaction&) = delete;
-    /// Rolls the document back unless the transaction was committed.
+    /// Rolls the document back unless the transaction was committed: elements the transaction added go, deleted
+    /// ones come back at their addresses, and every element, the category library and each part that was handed
+    /// out for change while the transaction was open gets back its state from before. Changes made through
+    /// pointers to elements taken before the transaction opened are not seen, and stay.
     ~UserTransaction() override;
 
     bool Commit() override;
     const std::wstring& GetName() const override { return name; }
 
-    /// Every transaction opened since the last reset, in order.
-    static const std::vector<Record>& GetRecords();
+    /// The transactions opened since the last reset, in order; the last RecordLimit of them.
+    static const std::deque<Record>& GetRecords();
+    static constexpr std::size_t RecordLimit = 1000;
     /// Makes IUserTransaction::Create answer empty.
     static void SetCreateFails(bool fails);
 
 private:
     Document& document;
     std::wstring name;
-    nlohmann::json snapshot;
+    std::unique_ptr<DocumentJournal> journal;
     bool modifiedBefore;
     bool committed = false;
-    std::size_t recordIndex;
+    std::uint64_t recordNumber; ///< counted over every record made since the last reset
 };
 } // namespace vela
