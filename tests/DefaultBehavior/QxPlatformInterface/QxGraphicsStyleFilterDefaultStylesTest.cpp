@@ -9,10 +9,10 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaModel/ThemeManager.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
-#include "VelaModelInterface/GraphicsMaterial.h"
-#include "VelaModelInterface/GraphicsMaterialManager.h"
-#include "VelaModelInterface/GraphicsStyle.h"
-#include "VelaModelInterface/GraphicsStyleManager.h"
+#include "VelaModel/GraphicsMaterial.h"
+#include "VelaModel/GraphicsMaterialManager.h"
+#include "VelaModel/GraphicsStyle.h"
+#include "VelaModel/GraphicsStyleManager.h"
 
 #include <functional>
 #include <map>

@@ -2,7 +2,7 @@
 #include "VelaModel/ThemeManager.h"
 
 #include "Support/PlatformTest.h"
-#include "VelaModelInterface/GraphicsStyleData.h"
+#include "VelaModel/GraphicsStyleData.h"
 
 namespace
 {
