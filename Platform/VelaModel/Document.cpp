@@ -1,0 +1,252 @@
+// The platform's document: elements, the category library and the registered document parts.
+#include "VelaModel/Document.h"
+
+#include "VelaModel/DocumentJournal.h"
+#include "VelaModel/DocumentStorage.h"
+#include "VelaModelInterface/IElementVisibilityFilterManager.h"
+#include "VelaModelInterface/IGraphicsMaterialManager.h"
+#include "VelaModelInterface/IGraphicsStyleManager.h"
+
+#include <limits>
+
+namespace vela
+{
+namespace
+{
+std::vector<Document::NewDocumentHook>& NewDocumentHooks()
+{
+    static std::vector<Document::NewDocumentHook> hooks;
+    return hooks;
+}
+
+std::vector<DocumentParts::Factory>& PartFactories()
+{
+    static std::vector<DocumentParts::Factory> factories;
+    return factories;
+}
+
+// Counts regeneration requests; the platform keeps no geometry to regenerate here.
+class Regenerator : public DocumentPart, public IRegenerator
+{
+public:
+    void RegenerateElement(const ElementId& id) override { regenerated.push_back(id); }
+    std::string GetPartKey() const override { return "regenerator"; }
+    void Save(nlohmann::json&) const override {}
+    void Load(const nlohmann::json&) override { regenerated.clear(); }
+
+private:
+    std::vector<ElementId> regenerated;
+};
+
+const DocumentPartRegistrar regeneratorPart([](Document&) { return OwnerPtr<DocumentPart>(new Regenerator()); });
+
+} // namespace
+
+DocumentPart::~DocumentPart() = default;
+void DocumentParts::Register(Factory factory)
+{
+    PartFactories().push_back(std::move(factory));
+}
+const std::vector<DocumentParts::Factory>& DocumentParts::All()
+{
+    return PartFactories();
+}
+
+void Document::RegisterNewDocumentHook(NewDocumentHook hook)
+{
+    NewDocumentHooks().push_back(std::move(hook));
+}
+
+OwnerPtr<Document> Document::CreateProject()
+{
+    OwnerPtr<Document> document(new Document(DocumentKind::Project));
+    for (const auto& hook : NewDocumentHooks())
+        hook(*document);
+    return document;
+}
+
+OwnerPtr<Document> Document::CreateFamily()
+{
+    OwnerPtr<Document> document(new Document(DocumentKind::Family));
+    for (const auto& hook : NewDocumentHooks())
+        hook(*document);
+    return document;
+}
+
+Document::Document(DocumentKind kind) : kind(kind)
+{
+    for (const auto& factory : PartFactories())
+        if (auto part = factory(*this))
+            parts.push_back(std::move(part));
+}
+
+Document::~Document()
+{
+    // Parts may refer to elements; they go first.
+    parts.clear();
+    elements.clear();
+}
+
+IElement* Document::GetElement(const ElementId& id)
+{
+    const auto found = elements.find(id);
+    if (found == elements.end())
+        return nullptr;
+    if (!journals.empty())
+        JournalElement(id);
+    return found->second.get();
+}
+
+const IElement* Document::GetElement(const ElementId& id) const
+{
+    const auto found = elements.find(id);
+    return found == elements.end() ? nullptr : found->second.get();
+}
+
+void Document::SetModified(bool value)
+{
+    modified = value;
+    ++setModifiedCalls;
+}
+
+std::vector<IElement*> Document::GetAllElements()
+{
+    if (!journals.empty())
+        JournalAllElements();
+    std::vector<IElement*> all;
+    all.reserve(elements.size());
+    for (auto& [id, element] : elements)
+        all.push_back(element.get());
+    return all;
+}
+
+std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& category)
+{
+    std::vector<IElement*> found;
+    for (auto& [id, element] : elements)
+        if (element && element->GetBasicInformation() && element->GetBasicInformation()->GetCategoryUid() == category)
+        {
+            if (!journals.empty())
+                JournalElement(id);
+            found.push_back(element.get());
+        }
+    return found;
+}
+
+IRegenerator* Document::GetRegenerator()
+{
+    return failures.noRegenerator ? nullptr : FindPart<IRegenerator>();
+}
+
+IGraphicsStyleManager* Document::GetGraphicsStyleManager()
+{
+    return failures.noStyleManager ? nullptr : FindPart<IGraphicsStyleManager>();
+}
+
+IGraphicsMaterialManager* Document::GetGraphicsMaterialManager()
+{
+    return failures.noMaterialManager ? nullptr : FindPart<IGraphicsMaterialManager>();
+}
+
+IElementVisibilityFilterManager* Document::GetElementVisibilityFilterManager()
+{
+    return failures.noFilterManager ? nullptr : FindPart<IElementVisibilityFilterManager>();
+}
+
+const IElementVisibilityFilterManager* Document::GetElementVisibilityFilterManager() const
+{
+    return failures.noFilterManager ? nullptr : FindPart<IElementVisibilityFilterManager>();
+}
+
+CategoryLibrary* Document::GetCategoryLibrary()
+{
+    if (failures.noCategoryLibrary)
+        return nullptr;
+    if (!journals.empty())
+        JournalCategoryLibrary();
+    return &categoryLibrary;
+}
+
+ElementId Document::AddElement(OwnerPtr<Element> element)
+{
+    // The last id stays unused, so that nextId never overflows.
+    if (!element || nextId == std::numeric_limits<std::int64_t>::max())
+        return ElementId::InvalidID;
+    const ElementId id(nextId++);
+    element->id = id;
+    element->document = this;
+    elements[id] = std::move(element);
+    modified = true;
+    return id;
+}
+
+bool Document::DeleteElement(const ElementId& id)
+{
+    modified = true;
+    const auto found = elements.find(id);
+    if (found == elements.end())
+        return false;
+    if (!journals.empty())
+    {
+        JournalElement(id);
+        for (DocumentJournal* journal : journals)
+            journal->NoteDeletedElement(id);
+        deletedInTransaction[id] = std::move(found->second);
+    }
+    elements.erase(found);
+    return true;
+}
+
+ElementId Document::AddEmptyElementSlot()
+{
+    if (nextId == std::numeric_limits<std::int64_t>::max())
+        return ElementId::InvalidID;
+    const ElementId id(nextId++);
+    elements[id] = nullptr;
+    return id;
+}
+
+nlohmann::json Document::ToJson() const
+{
+    nlohmann::json elementsStored = nlohmann::json::array();
+    DocumentStorage::ForEachElement(*this, [&](const nlohmann::json& entry) { elementsStored.push_back(entry); });
+    return {{"categoryLibrary", DocumentStorage::SaveCategoryLibrary(*this)},
+            {"elements", std::move(elementsStored)},
+            {"kind", kind == DocumentKind::Project ? "project" : "family"},
+            {"nextId", nextId},
+            {"parts", DocumentStorage::SaveParts(*this)}};
+}
+
+void Document::FromJson(const nlohmann::json& stored)
+{
+    DocumentStorage::Load(*this, stored);
+}
+
+void Document::JournalElement(const ElementId& id) const
+{
+    const auto found = elements.find(id);
+    if (found != elements.end() && found->second)
+        for (DocumentJournal* journal : journals)
+            journal->NoteElement(*found->second);
+}
+
+void Document::JournalAllElements() const
+{
+    for (const auto& [id, element] : elements)
+        if (element)
+            for (DocumentJournal* journal : journals)
+                journal->NoteElement(*element);
+}
+
+void Document::JournalCategoryLibrary() const
+{
+    for (DocumentJournal* journal : journals)
+        journal->NoteCategoryLibrary();
+}
+
+void Document::JournalPart(const DocumentPart& part) const
+{
+    for (DocumentJournal* journal : journals)
+        journal->NotePart(part);
+}
+} // namespace vela

@@ -1,0 +1,376 @@
+// Project files on disk: a document's whole state as JSON, and the project's custom data folder.
+#include "VelaModel/DocumentFile.h"
+
+#include "VelaDevService/AtomicFile.h"
+#include "VelaDevService/FileLock.h"
+#include "VelaDevService/StringUtil.h"
+#include "VelaModel/DocumentStorage.h"
+#include "VelaModel/JsonStorage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vela
+{
+namespace
+{
+using Json = nlohmann::json;
+
+/// Reads a project file event by event. The file's frame is built as JSON, but the entries of the three long
+/// arrays (categories, uid-tree links, elements) go to the loader one at a time and are let go, so that the
+/// whole tree never stands beside the document. A key given twice in any object makes the file damaged.
+class StreamingReader : public nlohmann::json_sax<Json>
+{
+public:
+    explicit StreamingReader(DocumentStorage::Loader& loader) : loader(loader) {}
+
+    Json root;
+
+    bool null() override { return Value(nullptr); }
+    bool boolean(bool value) override { return Value(value); }
+    bool number_integer(number_integer_t value) override { return Value(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Value(value); }
+    bool string(string_t& value) override { return Value(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override
+    {
+        if (frames.back().value->contains(name))
+            storage::Damaged("the key \"" + name + "\" given twice in one object");
+        pendingKey = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        throw std::runtime_error(error.what());
+    }
+
+private:
+    enum class Stream
+    {
+        None,
+        Categories,
+        Links,
+        Elements,
+    };
+    struct Frame
+    {
+        Json* value;
+        Stream stream;
+        std::string key; ///< the key under which the value sits in its parent object
+    };
+
+    Json* Insert(Json&& value)
+    {
+        if (frames.empty())
+        {
+            root = std::move(value);
+            return &root;
+        }
+        Frame& parent = frames.back();
+        if (parent.stream != Stream::None)
+        {
+            item = std::move(value);
+            return &item;
+        }
+        if (parent.value->is_object())
+        {
+            Json& slot = (*parent.value)[pendingKey];
+            slot = std::move(value);
+            return &slot;
+        }
+        parent.value->push_back(std::move(value));
+        return &parent.value->back();
+    }
+
+    bool Value(Json&& value)
+    {
+        Insert(std::move(value));
+        if (!frames.empty() && frames.back().stream != Stream::None)
+            Deliver(frames.back().stream);
+        return true;
+    }
+
+    bool Open(Json&& container)
+    {
+        const bool member = !frames.empty() && frames.back().value->is_object();
+        std::string name = member ? pendingKey : std::string();
+        Json* placed = Insert(std::move(container));
+        const Stream stream = placed->is_array() ? StreamAt(name) : Stream::None;
+        frames.push_back({placed, stream, std::move(name)});
+        return true;
+    }
+
+    bool Close()
+    {
+        const Frame closed = frames.back();
+        frames.pop_back();
+        if (!frames.empty() && frames.back().stream != Stream::None && closed.value == &item)
+            Deliver(frames.back().stream);
+        return true;
+    }
+
+    // The long arrays sit at document.elements, document.categoryLibrary.categories and
+    // document.categoryLibrary.uidTree.links of the file's object.
+    Stream StreamAt(const std::string& name) const
+    {
+        const auto path = [this](std::initializer_list<const char*> keys)
+        {
+            if (frames.size() != keys.size() + 1 || !frames[0].value->is_object())
+                return false;
+            std::size_t depth = 1;
+            for (const char* key : keys)
+                if (frames[depth++].key != key)
+                    return false;
+            return true;
+        };
+        if (name == "elements" && path({"document"}))
+            return Stream::Elements;
+        if (name == "categories" && path({"document", "categoryLibrary"}))
+            return Stream::Categories;
+        if (name == "links" && path({"document", "categoryLibrary", "uidTree"}))
+            return Stream::Links;
+        return Stream::None;
+    }
+
+    void Deliver(Stream stream)
+    {
+        switch (stream)
+        {
+        case Stream::Categories:
+            loader.Category(item);
+            break;
+        case Stream::Links:
+            loader.Link(item);
+            break;
+        case Stream::Elements:
+            loader.Element(item);
+            break;
+        case Stream::None:
+            break;
+        }
+        item = Json();
+    }
+
+    DocumentStorage::Loader& loader;
+    std::vector<Frame> frames;
+    std::string pendingKey;
+    Json item;
+};
+
+/// Writes the file's object as Json::dump would, with the long arrays written entry by entry.
+class StreamingWriter
+{
+public:
+    explicit StreamingWriter(AtomicFile& file) : file(file) {}
+
+    bool ok = true;
+
+    void Raw(const char* text) { ok = ok && file.Write(text); }
+    void Value(const Json& value)
+    {
+        text = value.dump();
+        ok = ok && file.Write(text);
+    }
+    void Array(const std::function<void(const DocumentStorage::Sink&)>& forEach)
+    {
+        Raw("[");
+        bool first = true;
+        forEach(
+            [this, &first](const Json& entry)
+            {
+                if (!first)
+                    Raw(",");
+                first = false;
+                Value(entry);
+            });
+        Raw("]");
+    }
+
+private:
+    AtomicFile& file;
+    std::string text;
+};
+
+void WriteDocument(StreamingWriter& out, const Document& document, const std::set<std::wstring>& requiredModules)
+{
+    Json modules = Json::array();
+    for (const auto& module : requiredModules)
+        modules.push_back(storage::Text(module));
+    // Keys in the order Json::dump sorts them.
+    out.Raw(R"({"document":{"categoryLibrary":{"categories":)");
+    out.Array([&](const DocumentStorage::Sink& sink) { DocumentStorage::ForEachCategory(document, sink); });
+    const Json root = DocumentStorage::SaveTreeRoot(document);
+    if (!root.is_null())
+    {
+        out.Raw(R"(,"uidTree":{"links":)");
+        out.Array([&](const DocumentStorage::Sink& sink) { DocumentStorage::ForEachLink(document, sink); });
+        out.Raw(R"(,"root":)");
+        out.Value(root);
+        out.Raw("}");
+    }
+    out.Raw(R"(},"elements":)");
+    out.Array([&](const DocumentStorage::Sink& sink) { DocumentStorage::ForEachElement(document, sink); });
+    out.Raw(R"(,"kind":)");
+    out.Value(document.GetKind() == DocumentKind::Project ? "project" : "family");
+    out.Raw(R"(,"nextId":)");
+    out.Value(DocumentStorage::SaveNextId(document));
+    out.Raw(R"(,"parts":)");
+    out.Value(DocumentStorage::SaveParts(document));
+    out.Raw(R"(},"format":"vela-document","modules":)");
+    out.Value(modules);
+    out.Raw(R"(,"version":)");
+    out.Value(DocumentFile::FormatVersion);
+    out.Raw("}\n");
+}
+} // namespace
+
+bool DocumentFile::Save(const Document& document, const std::wstring& path,
+                        const std::set<std::wstring>& requiredModules)
+{
+    std::string why;
+    SaveOptions options;
+    options.requiredModules = requiredModules;
+    return Save(document, path, options, why);
+}
+
+bool DocumentFile::Save(const Document& document, const std::wstring& path, const SaveOptions& options,
+                        std::string& why)
+{
+    const std::string target = StringUtil::ToUtf8(path);
+    const FileLock lock(target);
+    if (!lock.IsHeld())
+    {
+        why = lock.GetError();
+        return false;
+    }
+    // Everything is written aside first; the companions are renamed into place, the project file last. A
+    // failure before the project file's rename puts the companions' old files back.
+    AtomicFile project(target, options.stepsLeft);
+    std::vector<std::unique_ptr<AtomicFile>> companions;
+    const auto failed = [&why](const AtomicFile& file)
+    {
+        why = file.GetError();
+        return false;
+    };
+    if (!project.Open())
+        return failed(project);
+    StreamingWriter writer(project);
+    try
+    {
+        WriteDocument(writer, document, options.requiredModules);
+    }
+    catch (const std::exception& error) // a state that cannot be stored, or no memory for it
+    {
+        why = std::string("cannot store the document: ") + error.what();
+        return false;
+    }
+    if (!writer.ok || !project.Finish())
+        return failed(project);
+    for (const auto& [companionPath, bytes] : options.companions)
+    {
+        companions.push_back(std::make_unique<AtomicFile>(StringUtil::ToUtf8(companionPath), options.stepsLeft));
+        AtomicFile& companion = *companions.back();
+        if (!companion.Open() || !companion.Write(bytes) || !companion.Finish())
+            return failed(companion);
+    }
+
+    struct Kept
+    {
+        std::string target;
+        std::string backup; ///< a second name of the old file, empty when there was none
+    };
+    std::vector<Kept> kept;
+    const auto putBack = [&kept]()
+    {
+        for (const Kept& old : kept)
+            if (old.backup.empty())
+                ::unlink(old.target.c_str());
+            else
+                ::rename(old.backup.c_str(), old.target.c_str());
+    };
+    for (auto& companion : companions)
+    {
+        Kept old{companion->GetTarget(), std::string()};
+        if (::access(old.target.c_str(), F_OK) == 0)
+        {
+            old.backup = old.target + ".old";
+            ::unlink(old.backup.c_str());
+            if (::link(old.target.c_str(), old.backup.c_str()) != 0)
+            {
+                why = "cannot keep the old " + old.target + " aside: " + std::strerror(errno);
+                putBack();
+                return false;
+            }
+        }
+        kept.push_back(old);
+        if (!companion->Replace())
+        {
+            putBack();
+            return failed(*companion);
+        }
+    }
+    if (!project.Replace())
+    {
+        putBack();
+        return failed(project);
+    }
+    for (const Kept& old : kept)
+        if (!old.backup.empty())
+            ::unlink(old.backup.c_str());
+    return true;
+}
+
+OwnerPtr<Document> DocumentFile::Load(const std::wstring& path, std::set<std::wstring>* requiredModules)
+{
+    const std::string name = StringUtil::ToUtf8(path);
+    std::ifstream in;
+    std::vector<char> buffer(1 << 16);
+    in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    errno = 0;
+    in.open(name, std::ios::binary);
+    if (!in)
+        throw ReadError(errno ? errno : EIO, "cannot read " + name + ": " + std::strerror(errno ? errno : EIO));
+
+    OwnerPtr<Document> document(new Document(DocumentKind::Project));
+    DocumentStorage::Loader loader(*document);
+    StreamingReader reader(loader);
+    nlohmann::json::sax_parse(in, &reader);
+    if (in.bad())
+        throw ReadError(EIO, "cannot read " + name + ": " + std::strerror(EIO));
+
+    const Json& stored = reader.root;
+    storage::OnlyKeys(stored, {"document", "format", "modules", "version"});
+    if (storage::Text(storage::Field(stored, "format")) != L"vela-document" ||
+        storage::Integer<int>(storage::Field(stored, "version")) != FormatVersion)
+        storage::Damaged("not a stored document of this version: " + name);
+    std::set<std::wstring> modules;
+    if (stored.contains("modules"))
+        for (const auto& module : storage::Array(stored.at("modules")))
+            if (!modules.insert(storage::Text(module)).second)
+                storage::Damaged("a module named twice");
+    loader.Finish(storage::Field(stored, "document"));
+    document->SetModified(false);
+    if (requiredModules)
+        *requiredModules = std::move(modules);
+    return document;
+}
+
+std::wstring DocumentFile::GetCustomDataFolder(const std::wstring& path)
+{
+    return path + L".data";
+}
+} // namespace vela

@@ -1,0 +1,66 @@
+// Project files on disk: a document's whole state as JSON, and the project's custom data folder.
+#pragma once
+
+#include "VelaFoundation/OwnerPtr.h"
+#include "VelaModel/Document.h"
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vela
+{
+/// A project file is one UTF-8 JSON object
+///     {"format": "vela-document", "version": 1, "modules": ["QxModelBase", ...], "document": {...}}
+/// where "modules" (optional, none when absent) names the modules that the file needs to be read whole.
+/// Its custom data folder is the folder beside it named after the file with ".data" appended
+/// ("house.qxp" has "house.qxp.data/"); saving a document never writes into that folder.
+///
+/// A save writes the file aside and renames it over the old one, so that the old file or the new one stands
+/// whole whatever happens; while it runs it holds the advisory lock "house.qxp.lock" (left in place), and a
+/// second save of the same file, from this process or another, is refused.
+class VELA_API DocumentFile
+{
+public:
+    static constexpr int FormatVersion = 1;
+
+    /// A file saved together with the project file, such as the version file in its custom data folder.
+    struct CompanionFile
+    {
+        std::wstring path;
+        std::string bytes;
+    };
+    struct SaveOptions
+    {
+        std::set<std::wstring> requiredModules;
+        /// Saved so that a failure leaves the old project file and companions, or all the new ones: every file
+        /// is written aside first, the companions are renamed into place (their old files kept under a second
+        /// name ending ".old" until the end), the project file last. A crash between those renames leaves the
+        /// new companions beside the old project file, and the ".old" files.
+        std::vector<CompanionFile> companions;
+        /// When given, the disk steps (writes, flushes, renames) allowed before the save fails as a crash would.
+        int* stepsLeft = nullptr;
+    };
+    /// The file could not be read at all (errno gives why); not a judgement on what it holds.
+    class ReadError : public std::runtime_error
+    {
+    public:
+        ReadError(int error, const std::string& what) : std::runtime_error(what), error(error) {}
+        int error;
+    };
+
+    /// Writes the document; false when the file cannot be written.
+    static bool Save(const Document& document, const std::wstring& path,
+                     const std::set<std::wstring>& requiredModules = {});
+    /// Writes the document and its companions; false with the reason (the system's text) in why.
+    static bool Save(const Document& document, const std::wstring& path, const SaveOptions& options,
+                     std::string& why);
+    /// Reads a document, and into requiredModules (when given) the modules the file names. Throws ReadError
+    /// when the file cannot be read, std::bad_alloc when memory runs out, and std::runtime_error (or a JSON
+    /// error) for a file that is not a whole stored document.
+    static OwnerPtr<Document> Load(const std::wstring& path, std::set<std::wstring>* requiredModules = nullptr);
+    /// The custom data folder of a project file, without a trailing separator.
+    static std::wstring GetCustomDataFolder(const std::wstring& path);
+};
+} // namespace vela

@@ -1,0 +1,91 @@
+// What one open transaction keeps to put a document back: each touched object's state before its first change.
+#include "VelaModel/DocumentJournal.h"
+
+#include "VelaModel/DocumentStorage.h"
+
+#include <algorithm>
+
+namespace vela
+{
+DocumentJournal::DocumentJournal(Document& document) : document(document), nextIdAtOpen(document.nextId)
+{
+    document.journals.push_back(this);
+}
+
+DocumentJournal::~DocumentJournal()
+{
+    auto& journals = document.journals;
+    journals.erase(std::remove(journals.begin(), journals.end(), this), journals.end());
+    if (journals.empty())
+        document.deletedInTransaction.clear();
+}
+
+void DocumentJournal::NoteElement(const Element& element)
+{
+    const ElementId id = element.GetElementId();
+    if (id.AsInt64() < nextIdAtOpen && !elementStates.count(id.AsInt64()))
+        elementStates.emplace(id.AsInt64(), DocumentStorage::SaveElement(element));
+}
+
+void DocumentJournal::NoteDeletedElement(const ElementId& id)
+{
+    if (id.AsInt64() < nextIdAtOpen)
+        deleted.push_back(id);
+}
+
+void DocumentJournal::NoteCategoryLibrary()
+{
+    if (!categoryLibrary)
+        categoryLibrary = DocumentStorage::SaveCategoryLibrary(document);
+}
+
+void DocumentJournal::NotePart(const DocumentPart& part)
+{
+    if (!partStates.count(&part))
+        partStates.emplace(&part, DocumentStorage::SavePart(part));
+}
+
+bool DocumentJournal::Rollback(std::string& error)
+{
+    auto& elements = document.elements;
+    elements.erase(elements.lower_bound(ElementId(nextIdAtOpen)), elements.end());
+    for (const ElementId& id : deleted)
+    {
+        const auto kept = document.deletedInTransaction.find(id);
+        if (kept != document.deletedInTransaction.end())
+        {
+            elements[id] = std::move(kept->second);
+            document.deletedInTransaction.erase(kept);
+        }
+    }
+    bool whole = true;
+    const auto restore = [&](const auto& action)
+    {
+        try
+        {
+            action();
+        }
+        catch (const std::exception& failure)
+        {
+            whole = false;
+            error = failure.what();
+        }
+    };
+    for (const auto& [id, state] : elementStates)
+    {
+        const auto found = elements.find(ElementId(id));
+        if (found != elements.end() && found->second)
+            restore([&] { DocumentStorage::RestoreElement(*found->second, state); });
+    }
+    if (categoryLibrary)
+        restore([&] { DocumentStorage::RestoreCategoryLibrary(document, *categoryLibrary); });
+    for (const auto& part : document.parts)
+    {
+        const auto found = partStates.find(part.get());
+        if (found != partStates.end())
+            restore([&] { part->Load(found->second); });
+    }
+    document.nextId = nextIdAtOpen;
+    return whole;
+}
+} // namespace vela
