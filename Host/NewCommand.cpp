@@ -82,9 +82,11 @@ const host::HostCommandRegistrar registrar({
             QxGraphicsStyleFilter().InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForProject(
                 document.get());
         const std::wstring version = qx::QxOpenDocumentManager::GetInstance()->GetAppVersion();
-        if (!host::SaveProject(*document, path, version, vela::GuidUtils::ToString(vela::GuidUtils::Create())))
+        std::wstring why;
+        if (!host::SaveProject(*document, path, version, vela::GuidUtils::ToString(vela::GuidUtils::Create()), why))
         {
-            err << "qxhost: cannot write the project file '" << arguments[0] << "' or its data folder\n";
+            err << "qxhost: cannot write the project file '" << arguments[0] << "' or its data folder: " << Narrow(why)
+                << '\n';
             return 1;
         }
         out << "new project: " << arguments[0] << " (application version " << Narrow(version) << ")\n";

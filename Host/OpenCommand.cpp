@@ -2,6 +2,7 @@
 #include "HostCommand.h"
 
 #include "Utils/QxDocUtils.h"
+#include "VelaModel/DocumentManager.h"
 #include "VelaModelInterface/IDocument.h"
 
 namespace
@@ -27,6 +28,11 @@ const host::HostCommandRegistrar registrar({
             << "platform load error: " << static_cast<int>(loadError) << '\n'
             << "product load error: " << static_cast<int>(productError) << '\n'
             << "message: " << host::Narrow(message) << '\n';
+        const auto& load = vela::DocumentManager::GetInstance()->GetLoadCalls().back();
+        if (!load.cause.empty())
+            out << "cause: " << host::Narrow(load.cause) << '\n';
+        if (load.validatorCalled && !load.validatorResult)
+            out << "validator: " << host::Narrow(load.validatorMessage) << '\n';
         return opened ? 0 : 1;
     },
 });

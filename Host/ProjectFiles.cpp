@@ -4,30 +4,29 @@
 #include "VelaDevService/FilePath.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaModel/DocumentFile.h"
-#include "VelaModelInterface/IDocumentManager.h"
+#include "VelaModel/DocumentManager.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace host
 {
 const wchar_t* const VersionFileName = L"quarrix_version.txt";
 
 bool SaveProject(const vela::Document& document, const std::wstring& path, const std::wstring& version,
-                 const std::wstring& projectUniqueIdentifier)
+                 const std::wstring& projectUniqueIdentifier, std::wstring& why)
 {
-    vela::DocumentSaveError saveError = vela::DocumentSaveError::NoError;
-    if (!vela::IDocumentManager::Get()->SaveDocument(document, path, saveError))
-        return false;
     const std::wstring folder = vela::DocumentFile::GetCustomDataFolder(path);
     std::error_code error;
-    std::filesystem::create_directories(vela::StringUtil::ToUtf8(folder), error);
+    std::filesystem::create_directory(vela::StringUtil::ToUtf8(folder), error); // not the project's folder
     if (error)
+    {
+        why = vela::StringUtil::FromUtf8(error.message());
         return false;
-    std::ofstream out(vela::StringUtil::ToUtf8(vela::FilePath::Combine(folder, VersionFileName)),
-                      std::ios::binary | std::ios::trunc);
-    out << "QuarrixVersion:" << vela::StringUtil::ToUtf8(version) << "\n"
-        << "ProjectUniqueIdentifier:" << vela::StringUtil::ToUtf8(projectUniqueIdentifier) << "\n";
-    return static_cast<bool>(out.flush());
+    }
+    const std::string text = "QuarrixVersion:" + vela::StringUtil::ToUtf8(version) + "\n" +
+                             "ProjectUniqueIdentifier:" + vela::StringUtil::ToUtf8(projectUniqueIdentifier) + "\n";
+    vela::DocumentSaveError saveError = vela::DocumentSaveError::NoError;
+    return vela::DocumentManager::GetInstance()->SaveDocument(
+        document, path, {{vela::FilePath::Combine(folder, VersionFileName), text}}, saveError, why);
 }
 } // namespace host

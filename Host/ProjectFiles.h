@@ -11,7 +11,8 @@ namespace host
 extern const wchar_t* const VersionFileName;
 
 /// Writes the document to path and "quarrix_version.txt" into its custom data folder, with the
-/// application's version and the project's identifier. False when either cannot be written.
+/// application's version and the project's identifier, the pair as one (DocumentFile::SaveOptions). False with
+/// the cause in why when either cannot be written.
 bool SaveProject(const vela::Document& document, const std::wstring& path, const std::wstring& version,
-                 const std::wstring& projectUniqueIdentifier);
+                 const std::wstring& projectUniqueIdentifier, std::wstring& why);
 } // namespace host

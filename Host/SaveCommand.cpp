@@ -25,9 +25,11 @@ const host::HostCommandRegistrar registrar({
         const std::wstring identifier =
             arguments.size() > 2 ? host::Widen(arguments[2]) : vela::UniIdentity::Create().GetGuidString();
         const auto document = vela::Document::CreateProject();
-        if (!host::SaveProject(*document, path, version, identifier))
+        std::wstring why;
+        if (!host::SaveProject(*document, path, version, identifier, why))
         {
-            err << "qxhost: cannot write the project file '" << arguments[0] << "' or its version file\n";
+            err << "qxhost: cannot write the project file '" << arguments[0] << "' or its version file: "
+                << host::Narrow(why) << '\n';
             return 1;
         }
         out << "saved " << arguments[0] << " (version " << host::Narrow(version) << ", identifier "

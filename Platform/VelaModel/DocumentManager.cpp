@@ -7,6 +7,7 @@
 #include "VelaModel/DocumentFile.h"
 #include "VelaModelInterface/IDocumentOpenValidator.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -55,6 +56,15 @@ IDocument* DocumentManager::LoadDocument(const std::wstring& filePath, const Doc
     record.filePath = filePath;
     record.options = options;
     loadCalls.push_back(std::move(record));
+    std::error_code statusError;
+    (void)std::filesystem::status(StringUtil::ToUtf8(filePath), statusError);
+    if (statusError && statusError != std::errc::no_such_file_or_directory && statusError != std::errc::not_a_directory)
+    {
+        // The path may name a file; the system cannot tell (a loop of links, a path too long, no permission).
+        loadError = DocumentLoadError::ModelLoadFailed;
+        loadCalls.back().cause = StringUtil::FromUtf8(statusError.message());
+        return nullptr;
+    }
     const FileInfo info(filePath);
     if (!info.exists)
     {
@@ -101,9 +111,23 @@ IDocument* DocumentManager::LoadDocument(const std::wstring& filePath, const Doc
     {
         document = DocumentFile::Load(filePath, &requiredModules);
     }
-    catch (const std::exception&)
+    catch (const DocumentFile::ReadError& error)
+    {
+        loadError = error.error == ENOENT || error.error == ENOTDIR ? DocumentLoadError::PathNotExist
+                                                                    : DocumentLoadError::ModelLoadFailed;
+        loadCalls.back().cause = StringUtil::FromUtf8(error.what());
+        return nullptr;
+    }
+    catch (const std::bad_alloc&)
+    {
+        loadError = DocumentLoadError::ModelLoadFailed;
+        loadCalls.back().cause = L"out of memory while reading the file";
+        return nullptr;
+    }
+    catch (const std::exception& error)
     {
         loadError = DocumentLoadError::FileDamaged;
+        loadCalls.back().cause = StringUtil::FromUtf8(error.what());
         return nullptr;
     }
     const std::set<std::wstring> loaded = GetLoadedModules();
@@ -118,13 +142,30 @@ IDocument* DocumentManager::LoadDocument(const std::wstring& filePath, const Doc
 bool DocumentManager::SaveDocument(const IDocument& document, const std::wstring& filePath,
                                    DocumentSaveError& saveError)
 {
+    std::wstring why;
+    return SaveDocument(document, filePath, {}, saveError, why);
+}
+
+bool DocumentManager::SaveDocument(const IDocument& document, const std::wstring& filePath,
+                                   std::vector<DocumentFile::CompanionFile> companions, DocumentSaveError& saveError,
+                                   std::wstring& why)
+{
     const auto* stored = dynamic_cast<const Document*>(&document);
     if (!stored)
         throw std::invalid_argument("only a vela::Document can be saved");
     saveError = DocumentSaveError::NoError;
-    if (!DocumentFile::Save(*stored, filePath, GetLoadedModules()))
+    DocumentFile::SaveOptions options;
+    options.requiredModules = GetLoadedModules();
+    options.companions = std::move(companions);
+    int stepsLeft = failures.saveStepsAllowed;
+    if (stepsLeft >= 0)
+        options.stepsLeft = &stepsLeft;
+    std::string cause;
+    if (!DocumentFile::Save(*stored, filePath, options, cause))
     {
+        // The platform has no error value for each cause; the text tells the user which it was.
         saveError = DocumentSaveError::PathNotExist;
+        why = StringUtil::FromUtf8(cause);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VelaModel/Document.h"
+#include "VelaModel/DocumentFile.h"
 #include "VelaModelInterface/IDocumentManager.h"
 
 #include <map>
@@ -15,8 +16,10 @@ namespace vela
 /// Loads project files (DocumentFile) and keeps the documents it opened until they are closed. A load
 /// checks, in this order: the path exists (else PathNotExist), names a file (else NotAFile), is not open
 /// already (else DocumentAlreadyOpen); then it calls the validator with the file's custom data folder,
-/// reads the file (FileDamaged when it is no stored document) and reports the modules that the file needs
-/// and the host has not loaded. The validator's answer is recorded; the load goes on whatever it says.
+/// reads the file and reports the modules that the file needs and the host has not loaded. A file that is not
+/// a whole stored document gives FileDamaged; a path or file the system cannot read (no permission, a loop of
+/// links, a path too long, a read error, no memory left) gives ModelLoadFailed; either way the load's record
+/// keeps the cause. The validator's answer and message are recorded; the load goes on whatever it says.
 /// Saving records the loaded modules as those that the file needs.
 class VELA_API DocumentManager : public IDocumentManager
 {
@@ -35,6 +38,11 @@ public:
     /// PathNotExist when the file cannot be written (its folder is missing, or it is a folder); throws
     /// std::invalid_argument for a document that is not a vela::Document.
     bool SaveDocument(const IDocument& document, const std::wstring& filePath, DocumentSaveError& saveError) override;
+    /// As SaveDocument, with files saved together with the project file (see DocumentFile::SaveOptions); why
+    /// receives the cause of a failure, as the system gives it.
+    bool SaveDocument(const IDocument& document, const std::wstring& filePath,
+                      std::vector<DocumentFile::CompanionFile> companions, DocumentSaveError& saveError,
+                      std::wstring& why);
 
     /// Forgets an open document and destroys it; false when the manager does not hold it.
     bool CloseDocument(const IDocument* document);
@@ -53,6 +61,7 @@ public:
         std::wstring customDataFolder; ///< what the validator was given
         bool validatorResult = false;
         std::wstring validatorMessage; ///< its GetErrorMessage after the call
+        std::wstring cause;            ///< why the load failed, when it did
     };
     /// Every LoadDocument call since the last reset, in order.
     const std::vector<LoadCall>& GetLoadCalls() const { return loadCalls; }
@@ -69,6 +78,9 @@ public:
         LoadFailure load = LoadFailure::None;
         /// Stored into the load error before a failure above.
         DocumentLoadError storedError = DocumentLoadError::NoError;
+        /// When not negative, the disk steps (writes, flushes, renames) a save may take before it fails as a
+        /// crash there would.
+        int saveStepsAllowed = -1;
     } failures;
 
     /// Closes every document and puts settings, switches and records back.
