@@ -292,12 +292,15 @@ bool DocumentFile::Save(const Document& document, const std::wstring& path, cons
     {
         std::string target;
         std::string backup; ///< a second name of the old file, empty when there was none
+        bool replaced = false;
     };
     std::vector<Kept> kept;
     const auto putBack = [&kept]()
     {
         for (const Kept& old : kept)
-            if (old.backup.empty())
+            if (!old.replaced)
+                ::unlink(old.backup.c_str());
+            else if (old.backup.empty())
                 ::unlink(old.target.c_str());
             else
                 ::rename(old.backup.c_str(), old.target.c_str());
@@ -322,6 +325,7 @@ bool DocumentFile::Save(const Document& document, const std::wstring& path, cons
             putBack();
             return failed(*companion);
         }
+        kept.back().replaced = true;
     }
     if (!project.Replace())
     {

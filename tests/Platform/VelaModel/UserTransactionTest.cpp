@@ -63,6 +63,36 @@ TEST_F(UserTransactionTest, CommittedChangesStay)
     EXPECT_FALSE(record.rolledBack);
 }
 
+TEST_F(UserTransactionTest, RollbackKeepsElementsWhereTheyWere)
+{
+    const vela::ElementId untouched = document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_WINDOW, L"窗"));
+    const vela::ElementId edited = document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_WINDOW, L"旧"));
+    const vela::ElementId deleted = document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_STAIR, L"楼梯"));
+    const vela::IElement* addresses[] = {document->GetElement(untouched), document->GetElement(edited),
+                                         document->GetElement(deleted)};
+    const nlohmann::json before = document->ToJson();
+    for (const bool nested : {false, true})
+    {
+        SCOPED_TRACE(nested ? "an inner transaction committed inside" : "one transaction");
+        {
+            auto outer = vela::IUserTransaction::Create(document.get(), L"outer", false);
+            auto inner = nested ? vela::IUserTransaction::Create(document.get(), L"inner", false) : nullptr;
+            document->GetElement(edited)->GetBasicInformation()->SetName(L"新");
+            document->GetElement(edited)->GetBasicInformation()->SetCategoryUid(V::BICU_DOOR);
+            EXPECT_TRUE(document->DeleteElement(deleted));
+            document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_DOOR, L"门"));
+            if (inner)
+            {
+                EXPECT_TRUE(inner->Commit());
+            }
+        }
+        EXPECT_EQ(before, document->ToJson());
+        EXPECT_EQ(addresses[0], document->GetElement(untouched));
+        EXPECT_EQ(addresses[1], document->GetElement(edited));
+        EXPECT_EQ(addresses[2], document->GetElement(deleted));
+    }
+}
+
 TEST_F(UserTransactionTest, NoTransactionForANullDocumentOrOnDemand)
 {
     EXPECT_EQ(nullptr, vela::IUserTransaction::Create(nullptr, L"t", true));
