@@ -364,8 +364,8 @@ OwnerPtr<Document> DocumentFile::Load(const std::wstring& path, std::set<std::ws
     std::set<std::wstring> modules;
     if (stored.contains("modules"))
         for (const auto& module : storage::Array(stored.at("modules")))
-            if (!modules.insert(storage::Text(module)).second)
-                storage::Damaged("a module named twice");
+            if (!modules.insert(storage::Text(module)).second || *modules.rbegin() != storage::Text(module))
+                storage::Damaged("modules named twice or out of their order");
     loader.Finish(storage::Field(stored, "document"));
     document->SetModified(false);
     if (requiredModules)

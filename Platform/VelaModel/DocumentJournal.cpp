@@ -71,11 +71,11 @@ bool DocumentJournal::Rollback(std::string& error)
             error = failure.what();
         }
     };
-    for (const auto& [id, state] : elementStates)
+    for (const auto& kept : elementStates)
     {
-        const auto found = elements.find(ElementId(id));
+        const auto found = elements.find(ElementId(kept.first));
         if (found != elements.end() && found->second)
-            restore([&] { DocumentStorage::RestoreElement(*found->second, state); });
+            restore([&] { DocumentStorage::RestoreElement(*found->second, kept.second); });
     }
     if (categoryLibrary)
         restore([&] { DocumentStorage::RestoreCategoryLibrary(document, *categoryLibrary); });

@@ -1,6 +1,7 @@
 // Reads hatch-pattern definitions in the PAT text format.
 #include "VelaModel/PatFileReader.h"
 
+#include "VelaDevService/DebugMessageMgr.h"
 #include "VelaDevService/FileInfo.h"
 #include "VelaDevService/StringUtil.h"
 
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace vela
 {
@@ -64,63 +64,98 @@ struct PendingPattern
     std::vector<FillPatternLine> lines;
     bool broken = false;
 };
+
+// Takes the text line by line, so that a file is read without a whole copy of it.
+class PatternCollector
+{
+public:
+    void Line(std::string_view line)
+    {
+        if (first && line.substr(0, 3) == "\xEF\xBB\xBF")
+            line.remove_prefix(3);
+        first = false;
+        line = Trim(line.substr(0, line.find(';')));
+        if (line.empty())
+            return;
+        if (line.front() == '*')
+        {
+            FinishPattern();
+            line.remove_prefix(1);
+            const std::size_t comma = line.find(',');
+            const std::string_view name = Trim(line.substr(0, comma));
+            open = true;
+            pending.broken = name.empty();
+            pending.name = StringUtil::FromUtf8(std::string(name));
+            if (comma != std::string_view::npos)
+                pending.description = StringUtil::FromUtf8(std::string(Trim(line.substr(comma + 1))));
+            return;
+        }
+        if (!open || pending.broken)
+            return;
+        if (auto family = ParseFamily(line))
+            pending.lines.push_back(std::move(*family));
+        else
+            pending.broken = true;
+    }
+
+    std::vector<OwnerPtr<FillPatternData>> Finish()
+    {
+        FinishPattern();
+        return std::move(patterns);
+    }
+
+private:
+    void FinishPattern()
+    {
+        if (open && !pending.broken)
+            patterns.push_back(MakeOwner<FillPatternData>(pending.name, pending.description, std::move(pending.lines)));
+        open = false;
+        pending = PendingPattern();
+    }
+
+    bool first = true;
+    bool open = false; ///< a header was read and pending holds its pattern
+    PendingPattern pending;
+    std::vector<OwnerPtr<FillPatternData>> patterns;
+};
 } // namespace
 
 std::vector<OwnerPtr<FillPatternData>> PatFileReader::Parse(const std::string& text)
 {
-    std::vector<OwnerPtr<FillPatternData>> patterns;
-    std::optional<PendingPattern> pending;
-    const auto finish = [&]
-    {
-        if (pending && !pending->broken)
-            patterns.push_back(
-                MakeOwner<FillPatternData>(pending->name, pending->description, std::move(pending->lines)));
-        pending.reset();
-    };
-
+    PatternCollector collector;
     std::string_view rest(text);
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF")
-        rest.remove_prefix(3);
     while (!rest.empty())
     {
         const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
+        collector.Line(rest.substr(0, end));
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        line = Trim(line.substr(0, line.find(';')));
-        if (line.empty())
-            continue;
-        if (line.front() == '*')
-        {
-            finish();
-            line.remove_prefix(1);
-            const std::size_t comma = line.find(',');
-            const std::string_view name = Trim(line.substr(0, comma));
-            pending = PendingPattern{};
-            pending->broken = name.empty();
-            pending->name = StringUtil::FromUtf8(std::string(name));
-            if (comma != std::string_view::npos)
-                pending->description = StringUtil::FromUtf8(std::string(Trim(line.substr(comma + 1))));
-            continue;
-        }
-        if (!pending || pending->broken)
-            continue;
-        if (auto family = ParseFamily(line))
-            pending->lines.push_back(std::move(*family));
-        else
-            pending->broken = true;
     }
-    finish();
-    return patterns;
+    return collector.Finish();
 }
 
 std::vector<OwnerPtr<FillPatternData>> PatFileReader::ReadFile(const std::wstring& path)
 {
-    if (!FileInfo(path).isFile)
+    const FileInfo info(path);
+    if (!info.isFile)
         return {};
+    if (info.size > MaxFileSize)
+    {
+        DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(
+            __FILE__, __LINE__, "vela::PatFileReader::ReadFile",
+            L"hatch-pattern file larger than " + std::to_wstring(MaxFileSize) + L" bytes, not read: " + path, L"vela",
+            L"2026-12-26");
+        return {};
+    }
     std::ifstream in(StringUtil::ToUtf8(path), std::ios::binary);
-    std::ostringstream contents;
-    if (!in || !(contents << in.rdbuf()))
+    if (!in)
         return {};
-    return Parse(contents.str());
+    PatternCollector collector;
+    std::string line;
+    // Within the size limit, so no line outgrows it either.
+    while (std::getline(in, line))
+        collector.Line(line);
+    if (in.bad())
+        return {};
+    return collector.Finish();
 }
 } // namespace vela

@@ -3,6 +3,7 @@
 
 #include "VelaModel/FillPatternData.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,11 @@ class VELA_API PatFileReader
 public:
     /// The patterns of the text, in order.
     static std::vector<OwnerPtr<FillPatternData>> Parse(const std::string& text);
-    /// The patterns of the file; empty when it is missing, not a regular file, or cannot be read.
+    /// Real pattern files are some hundred kilobytes; a larger file is refused with a debug warning naming it.
+    static constexpr std::uintmax_t MaxFileSize = 4u << 20;
+
+    /// The patterns of the file, read a line at a time; empty when it is missing, not a regular file, larger
+    /// than MaxFileSize, or cannot be read.
     static std::vector<OwnerPtr<FillPatternData>> ReadFile(const std::wstring& path);
 };
 } // namespace vela

@@ -86,6 +86,21 @@ TEST(PatFileReader, FileThatCannotBeReadGivesNoPatterns)
     EXPECT_TRUE(vela::IFillPatternData::Create(path(folder.path / "missing.pat")).empty());
 }
 
+TEST(PatFileReader, FileAboveTheSizeLimitIsRefusedWithAWarningNamingIt)
+{
+    const qxtest::TempFolder folder;
+    const auto padded = [](std::string text, std::size_t size) { return text.append(size - text.size(), '\n'); };
+    const auto big = folder.Write("big.pat", padded("*BIG\n0,0,0,0,1\n", PatFileReader::MaxFileSize + 1));
+    const auto atLimit = folder.Write("limit.pat", padded("*LIMIT\n0,0,0,0,1\n", PatFileReader::MaxFileSize));
+    qxtest::ClearWarnings();
+    EXPECT_TRUE(PatFileReader::ReadFile(vela::StringUtil::FromUtf8(big.string())).empty());
+    ASSERT_EQ(1u, qxtest::WarningMessages().size());
+    EXPECT_NE(std::wstring::npos, qxtest::WarningMessages()[0].find(vela::StringUtil::FromUtf8(big.string())));
+    EXPECT_EQ(std::vector<std::wstring>{L"LIMIT"},
+              NamesOf(PatFileReader::ReadFile(vela::StringUtil::FromUtf8(atLimit.string()))));
+    qxtest::ClearWarnings();
+}
+
 TEST(PatFileReader, ShippedFileHoldsTheStandardPatterns)
 {
     const auto patterns = PatFileReader::ReadFile(vela::FileSystem::GetSdkDirPath() + L"acadiso.pat");
