@@ -14,7 +14,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <cstdio>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,59 @@ namespace vela
 namespace
 {
 using Json = nlohmann::json;
+
+/// A file read a chunk at a time, as an input iterator of its bytes for the JSON reader: the reader gets them
+/// without a copy of the whole file and without a stream's work per byte.
+class ChunkedFile
+{
+public:
+    explicit ChunkedFile(std::FILE* file) : file(file), buffer(1 << 16) {}
+
+    class Iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = char;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const char*;
+        using reference = const char&;
+
+        explicit Iterator(ChunkedFile* source = nullptr) : source(source) {}
+        reference operator*() const { return source->buffer[source->position]; }
+        Iterator& operator++()
+        {
+            ++source->position;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return AtEnd() == other.AtEnd(); }
+        bool operator!=(const Iterator& other) const { return !(*this == other); }
+
+    private:
+        bool AtEnd() const { return !source || (source->position == source->size && !source->Refill()); }
+        ChunkedFile* source;
+    };
+
+    bool Failed() const { return std::ferror(file) != 0; }
+
+private:
+    bool Refill()
+    {
+        size = std::fread(buffer.data(), 1, buffer.size(), file);
+        position = 0;
+        return size != 0;
+    }
+
+    std::FILE* file;
+    std::vector<char> buffer;
+    std::size_t position = 0;
+    std::size_t size = 0;
+};
 
 /// Reads a project file event by event. The file's frame is built as JSON, but the entries of the three long
 /// arrays (categories, uid-tree links, elements) go to the loader one at a time and are let go, so that the
@@ -341,20 +395,29 @@ bool DocumentFile::Save(const Document& document, const std::wstring& path, cons
 OwnerPtr<Document> DocumentFile::Load(const std::wstring& path, std::set<std::wstring>* requiredModules)
 {
     const std::string name = StringUtil::ToUtf8(path);
-    std::ifstream in;
-    std::vector<char> buffer(1 << 16);
-    in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    errno = 0;
-    in.open(name, std::ios::binary);
-    if (!in)
-        throw ReadError(errno ? errno : EIO, "cannot read " + name + ": " + std::strerror(errno ? errno : EIO));
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), &std::fclose);
+    if (!file)
+        throw ReadError(errno, "cannot read " + name + ": " + std::strerror(errno));
 
     OwnerPtr<Document> document(new Document(DocumentKind::Project));
     DocumentStorage::Loader loader(*document);
     StreamingReader reader(loader);
-    nlohmann::json::sax_parse(in, &reader);
-    if (in.bad())
-        throw ReadError(EIO, "cannot read " + name + ": " + std::strerror(EIO));
+    ChunkedFile bytes(file.get());
+    const auto failed = [&bytes, &name]
+    {
+        if (bytes.Failed())
+            throw ReadError(EIO, "cannot read " + name + ": " + std::strerror(EIO));
+    };
+    try
+    {
+        nlohmann::json::sax_parse(ChunkedFile::Iterator(&bytes), ChunkedFile::Iterator(), &reader);
+    }
+    catch (const std::runtime_error&)
+    {
+        failed(); // a read error shows as a cut-off file
+        throw;
+    }
+    failed();
 
     const Json& stored = reader.root;
     storage::OnlyKeys(stored, {"document", "format", "modules", "version"});

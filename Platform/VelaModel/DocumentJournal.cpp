@@ -24,7 +24,7 @@ void DocumentJournal::NoteElement(const Element& element)
 {
     const ElementId id = element.GetElementId();
     if (id.AsInt64() < nextIdAtOpen && !elementStates.count(id.AsInt64()))
-        elementStates.emplace(id.AsInt64(), DocumentStorage::SaveElement(element));
+        elementStates.emplace(id.AsInt64(), DocumentStorage::KeepElement(element));
 }
 
 void DocumentJournal::NoteDeletedElement(const ElementId& id)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VelaModel/Document.h"
+#include "VelaModel/DocumentStorage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,7 @@ public:
 private:
     Document& document;
     std::int64_t nextIdAtOpen;
-    std::unordered_map<std::int64_t, nlohmann::json> elementStates;
+    std::unordered_map<std::int64_t, DocumentStorage::ElementState> elementStates;
     std::vector<ElementId> deleted;
     std::optional<nlohmann::json> categoryLibrary;
     std::unordered_map<const DocumentPart*, nlohmann::json> partStates;

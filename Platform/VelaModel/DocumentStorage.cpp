@@ -115,7 +115,25 @@ void DocumentStorage::RestoreElement(Element& element, const nlohmann::json& sto
 {
     element.hasBasicInformation = true;
     LoadBasicInformation(element, stored, element.basicInformation);
-    element.LoadFields(storage::Field(stored, "fields"));
+    element.LoadFields(storage::Object(storage::Field(stored, "fields")));
+}
+
+DocumentStorage::ElementState DocumentStorage::KeepElement(const Element& element)
+{
+    // Fields start as null, which a kind's first key makes an object: a kind without fields costs nothing.
+    ElementState state{element.hasBasicInformation, element.basicInformation.GetCategoryUid(),
+                       element.basicInformation.GetName(), nlohmann::json()};
+    element.SaveFields(state.fields);
+    return state;
+}
+
+void DocumentStorage::RestoreElement(Element& element, const ElementState& state)
+{
+    element.hasBasicInformation = state.hasBasicInformation;
+    element.basicInformation.SetCategoryUid(state.category);
+    element.basicInformation.SetName(state.name);
+    static const nlohmann::json noFields = nlohmann::json::object();
+    element.LoadFields(state.fields.is_null() ? noFields : state.fields);
 }
 
 void DocumentStorage::RestoreCategoryLibrary(Document& document, const nlohmann::json& stored)
@@ -148,7 +166,6 @@ void DocumentStorage::Loader::Category(const nlohmann::json& entry)
     OwnerPtr<ICategory> category(
         entry.contains("parent") ? new vela::Category(uid, std::move(name), storage::Identity(entry.at("parent")))
                                  : new vela::Category(uid, std::move(name)));
-    CheckStoresBack(entry, SaveCategory(*category), "a category");
     if (!document.categoryLibrary.InsertCategory(std::move(category)))
         storage::Damaged("two categories " + StringUtil::ToUtf8(uid.GetGuidString()));
 }
@@ -161,6 +178,8 @@ void DocumentStorage::Loader::Link(const nlohmann::json& link)
 
 void DocumentStorage::Loader::Element(const nlohmann::json& entry)
 {
+    // Identities and texts read back exactly as stored; only the kind's own fields need their check.
+    storage::OnlyKeys(entry, {"category", "fields", "id", "kind", "name"});
     const std::string kind = StringUtil::ToUtf8(storage::Text(storage::Field(entry, "kind")));
     OwnerPtr<vela::Element> element = ElementKinds::Create(kind);
     if (!element)
@@ -169,7 +188,9 @@ void DocumentStorage::Loader::Element(const nlohmann::json& entry)
     element->id = id;
     element->document = &document;
     RestoreElement(*element, entry);
-    CheckStoresBack(entry, SaveElement(*element), "an element");
+    nlohmann::json fields = nlohmann::json::object();
+    element->SaveFields(fields);
+    CheckStoresBack(entry.at("fields"), fields, "an element");
     if (!document.elements.emplace(id, std::move(element)).second)
         storage::Damaged("two elements with the id " + std::to_string(id.AsInt64()));
     highestId = std::max(highestId, id.AsInt64());

@@ -35,6 +35,16 @@ public:
 
     /// Puts an element back into a state SaveElement gave for it.
     static void RestoreElement(Element& element, const nlohmann::json& stored);
+    /// An element's state as a transaction keeps it: the basic information as it is, the kind's fields stored.
+    struct ElementState
+    {
+        bool hasBasicInformation = true;
+        UniIdentity category;
+        std::wstring name;
+        nlohmann::json fields;
+    };
+    static ElementState KeepElement(const Element& element);
+    static void RestoreElement(Element& element, const ElementState& state);
     static void RestoreCategoryLibrary(Document& document, const nlohmann::json& stored);
 
     /// Fills an empty document piece by piece, in any order of the pieces; throws std::runtime_error (or a

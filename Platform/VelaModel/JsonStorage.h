@@ -120,12 +120,22 @@ inline nlohmann::json Identity(const UniIdentity& identity)
 {
     return Text(identity.GetGuidString());
 }
-/// The identity of a stored GUID string (the all-zero one stands for the invalid identity).
+/// The identity of a stored GUID string (the all-zero one stands for the invalid identity). Only the form
+/// Identity writes, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper case, is read: any other would not
+/// store back as it was read.
 inline UniIdentity Identity(const nlohmann::json& stored)
 {
-    const auto guid = GuidUtils::FromString(Text(stored));
-    if (!guid)
+    if (!stored.is_string())
         Damaged("a GUID expected");
+    const std::string& text = stored.get_ref<const std::string&>();
+    bool canonical = text.size() == 38 && text.front() == '{' && text.back() == '}';
+    for (std::size_t i = 1; canonical && i < 37; ++i)
+        canonical = (i == 9 || i == 14 || i == 19 || i == 24)
+                        ? text[i] == '-'
+                        : (text[i] >= '0' && text[i] <= '9') || (text[i] >= 'A' && text[i] <= 'F');
+    const auto guid = canonical ? GuidUtils::FromString(StringUtil::FromUtf8(text)) : std::nullopt;
+    if (!guid)
+        Damaged("a GUID in upper case within braces expected");
     return UniIdentity(*guid);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -64,7 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nlohmann::json given = nlohmann::json::parse(std::string(reinterpret_cast<const char*>(data), size));
     if (!given.contains("modules"))
         given["modules"] = nlohmann::json::array();
-    if (given != nlohmann::json::parse(first))
+    nlohmann::json back = nlohmann::json::parse(first);
+    // A part the file does not hold opens empty and is saved from then on.
+    nlohmann::json& backParts = back["document"]["parts"];
+    for (auto part = backParts.begin(); part != backParts.end();)
+        part = given["document"]["parts"].contains(part.key()) ? std::next(part) : backParts.erase(part);
+    if (given != back)
         __builtin_trap(); // the document opened altered
     std::set<std::wstring> modulesAgain;
     const auto again = vela::DocumentFile::Load(vela::StringUtil::FromUtf8(Folder() + "/first.qxp"), &modulesAgain);
