@@ -102,8 +102,11 @@ public:
     bool end_array() override { return Close(); }
     bool key(string_t& name) override
     {
-        if (frames.back().value->contains(name))
+        auto& members = frames.back().value->get_ref<Json::object_t&>();
+        const auto [slot, added] = members.emplace(name, nullptr);
+        if (!added)
             storage::Damaged("the key \"" + name + "\" given twice in one object");
+        pendingSlot = &slot->second;
         pendingKey = std::move(name);
         return true;
     }
@@ -142,9 +145,8 @@ private:
         }
         if (parent.value->is_object())
         {
-            Json& slot = (*parent.value)[pendingKey];
-            slot = std::move(value);
-            return &slot;
+            *pendingSlot = std::move(value);
+            return pendingSlot;
         }
         parent.value->push_back(std::move(value));
         return &parent.value->back();
@@ -222,6 +224,7 @@ private:
     DocumentStorage::Loader& loader;
     std::vector<Frame> frames;
     std::string pendingKey;
+    Json* pendingSlot = nullptr; ///< where the value after the last key goes
     Json item;
 };
 

@@ -84,15 +84,18 @@ nlohmann::json DocumentStorage::SaveParts(const Document& document)
 
 nlohmann::json DocumentStorage::SaveElement(const Element& element)
 {
-    nlohmann::json entry{{"id", storage::Id(element.id)}, {"kind", element.GetKind()}};
+    // Built member by member: a braced list would copy every value once more.
+    nlohmann::json entry(nlohmann::json::value_t::object);
+    auto& members = entry.get_ref<nlohmann::json::object_t&>();
+    members.emplace("id", storage::Id(element.id));
+    members.emplace("kind", element.GetKind());
     if (const IElementBasicInformation* information = element.GetBasicInformation())
     {
-        entry["category"] = storage::Identity(information->GetCategoryUid());
-        entry["name"] = storage::Text(information->GetName());
+        members.emplace("category", storage::Identity(information->GetCategoryUid()));
+        members.emplace("name", storage::Text(information->GetName()));
     }
-    nlohmann::json fields = nlohmann::json::object();
+    nlohmann::json& fields = members.emplace("fields", nlohmann::json::object()).first->second;
     element.SaveFields(fields);
-    entry["fields"] = std::move(fields);
     return entry;
 }
 
@@ -180,7 +183,10 @@ void DocumentStorage::Loader::Element(const nlohmann::json& entry)
 {
     // Identities and texts read back exactly as stored; only the kind's own fields need their check.
     storage::OnlyKeys(entry, {"category", "fields", "id", "kind", "name"});
-    const std::string kind = StringUtil::ToUtf8(storage::Text(storage::Field(entry, "kind")));
+    const nlohmann::json& storedKind = storage::Field(entry, "kind");
+    if (!storedKind.is_string())
+        storage::Damaged("an element kind that is no text");
+    const std::string& kind = storedKind.get_ref<const std::string&>();
     OwnerPtr<vela::Element> element = ElementKinds::Create(kind);
     if (!element)
         storage::Damaged("unknown element kind " + kind);
@@ -188,9 +194,10 @@ void DocumentStorage::Loader::Element(const nlohmann::json& entry)
     element->id = id;
     element->document = &document;
     RestoreElement(*element, entry);
-    nlohmann::json fields = nlohmann::json::object();
+    nlohmann::json fields; // null until the kind writes a field, standing for the empty object
     element->SaveFields(fields);
-    CheckStoresBack(entry.at("fields"), fields, "an element");
+    if (!(fields.is_null() && entry.at("fields").empty()))
+        CheckStoresBack(entry.at("fields"), fields, "an element");
     if (!document.elements.emplace(id, std::move(element)).second)
         storage::Damaged("two elements with the id " + std::to_string(id.AsInt64()));
     highestId = std::max(highestId, id.AsInt64());

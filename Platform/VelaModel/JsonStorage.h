@@ -116,9 +116,27 @@ inline std::wstring Text(const nlohmann::json& stored)
     return StringUtil::FromUtf8(stored.get_ref<const std::string&>());
 }
 
+/// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case, as GuidUtils::ToString writes it.
 inline nlohmann::json Identity(const UniIdentity& identity)
 {
-    return Text(identity.GetGuidString());
+    const GUID& guid = identity.GetGuid();
+    const std::uint8_t bytes[16] = {static_cast<std::uint8_t>(guid.Data1 >> 24), static_cast<std::uint8_t>(guid.Data1 >> 16),
+                                    static_cast<std::uint8_t>(guid.Data1 >> 8),  static_cast<std::uint8_t>(guid.Data1),
+                                    static_cast<std::uint8_t>(guid.Data2 >> 8),  static_cast<std::uint8_t>(guid.Data2),
+                                    static_cast<std::uint8_t>(guid.Data3 >> 8),  static_cast<std::uint8_t>(guid.Data3),
+                                    guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3],
+                                    guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]};
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text(38, '-');
+    text.front() = '{';
+    text.back() = '}';
+    for (std::size_t i = 1, digit = 0; i < 37; ++i)
+        if (i != 9 && i != 14 && i != 19 && i != 24)
+        {
+            text[i] = digits[(bytes[digit / 2] >> (digit % 2 == 0 ? 4 : 0)) & 0xF];
+            ++digit;
+        }
+    return text;
 }
 /// The identity of a stored GUID string (the all-zero one stands for the invalid identity). Only the form
 /// Identity writes, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper case, is read: any other would not
@@ -128,15 +146,30 @@ inline UniIdentity Identity(const nlohmann::json& stored)
     if (!stored.is_string())
         Damaged("a GUID expected");
     const std::string& text = stored.get_ref<const std::string&>();
+    std::uint8_t bytes[16] = {};
     bool canonical = text.size() == 38 && text.front() == '{' && text.back() == '}';
-    for (std::size_t i = 1; canonical && i < 37; ++i)
-        canonical = (i == 9 || i == 14 || i == 19 || i == 24)
-                        ? text[i] == '-'
-                        : (text[i] >= '0' && text[i] <= '9') || (text[i] >= 'A' && text[i] <= 'F');
-    const auto guid = canonical ? GuidUtils::FromString(StringUtil::FromUtf8(text)) : std::nullopt;
-    if (!guid)
+    for (std::size_t i = 1, digit = 0; canonical && i < 37; ++i)
+    {
+        const char c = text[i];
+        if (i == 9 || i == 14 || i == 19 || i == 24)
+        {
+            canonical = c == '-';
+            continue;
+        }
+        const int value = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        canonical = value >= 0;
+        bytes[digit / 2] = static_cast<std::uint8_t>(bytes[digit / 2] << 4 | (value & 0xF));
+        ++digit;
+    }
+    if (!canonical)
         Damaged("a GUID in upper case within braces expected");
-    return UniIdentity(*guid);
+    GUID guid{};
+    guid.Data1 = std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+    guid.Data2 = static_cast<std::uint16_t>(bytes[4] << 8 | bytes[5]);
+    guid.Data3 = static_cast<std::uint16_t>(bytes[6] << 8 | bytes[7]);
+    for (int i = 0; i < 8; ++i)
+        guid.Data4[i] = bytes[8 + i];
+    return UniIdentity(guid);
 }
 
 inline nlohmann::json Id(const ElementId& id)

@@ -84,6 +84,60 @@ protected:
     json saved;
 };
 
+TEST(StoredValues, ReadersRefuseWhatTheyCannotHoldExactly)
+{
+    using namespace vela::storage;
+    const auto refused = [](const json& value, const std::function<void(const json&)>& read)
+    {
+        try
+        {
+            read(value);
+        }
+        catch (const std::runtime_error&)
+        {
+            return true;
+        }
+        return false;
+    };
+    const auto byte = [](const json& value) { Integer<std::uint8_t>(value); };
+    const auto id = [](const json& value) { Id(value); };
+    const auto number = [](const json& value) { Number(value); };
+    const auto identity = [](const json& value) { Identity(value); };
+    const std::vector<std::tuple<json, std::function<void(const json&)>, bool>> cases = {
+        {255, byte, false},
+        {256, byte, true},
+        {-1, byte, true},
+        {1.0, byte, true},
+        {true, byte, true},
+        {4294967303u, byte, true},
+        {-1, id, false},
+        {-2, id, true},
+        {9223372036854775807, id, false},
+        {9223372036854775808u, id, true},
+        {1e300, id, true},
+        {1.5, number, false},
+        {1, number, false},
+        {"1", number, true},
+        {nullptr, number, true},
+        {"{00000000-0000-0000-0000-00000000000A}", identity, false},
+        {"{00000000-0000-0000-0000-00000000000a}", identity, true},
+        {"00000000-0000-0000-0000-00000000000A", identity, true},
+        {"{00000000-0000-0000-0000-00000000000G}", identity, true},
+        {7, identity, true},
+    };
+    for (const auto& [value, read, refusedExpected] : cases)
+    {
+        SCOPED_TRACE(value.dump());
+        EXPECT_EQ(refusedExpected, refused(value, read));
+    }
+    for (int i = 0; i < 20; ++i)
+    {
+        const vela::UniIdentity uid = vela::UniIdentity::Create();
+        EXPECT_EQ(Text(uid.GetGuidString()), Identity(uid));
+        EXPECT_EQ(uid, Identity(Identity(uid)));
+    }
+}
+
 TEST_F(ProjectFileTest, ASavedProjectOpensAndSavesBackToTheSameBytes)
 {
     const std::string bytes = ReadBytes(path);
