@@ -1,6 +1,7 @@
 // The platform's style manager: one graphics style element per category of a document.
 #include "VelaModelInterface/GraphicsStyleManager.h"
 
+#include "VelaFoundation/TestControl.h"
 #include "VelaModelInterface/Document.h"
 #include "VelaModelInterface/GraphicsStyle.h"
 
@@ -23,7 +24,8 @@ ElementId GraphicsStyleManager::GetGraphicsStyleIdByCategoryUid(const UniIdentit
 ElementId GraphicsStyleManager::CreateGraphicsStyleForCategory(const UniIdentity& category,
                                                                const IGraphicsStyleData& data)
 {
-    createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
+    if (testing::IsCallRecording())
+        createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
     if (GetGraphicsStyleIdByCategoryUid(category) != ElementId::InvalidID)
         return ElementId::InvalidID;
     const ElementId id = document.AddElement(OwnerPtr<Element>(new GraphicsStyle(category, data.GetValues())));

@@ -1,7 +1,7 @@
 // The platform's uid tree: parent and child links with an index, and a clone behaviour.
 #include "VelaModelInterface/UidTree.h"
 
-#include <algorithm>
+#include "VelaFoundation/TestControl.h"
 
 namespace vela
 {
@@ -57,7 +57,7 @@ VELA_DEFINE_QUERY_OBJECT(UidTree, IUidTree, "vela::UidTree")
 const std::vector<UniIdentity>& UidTree::GetChildren(const UniIdentity& node) const
 {
     const auto found = nodes.find(node);
-    return found == nodes.end() ? kNoChildren : found->second.children;
+    return found == nodes.end() ? kNoChildren : found->second.children.Items();
 }
 
 bool UidTree::ContainsUid(const UniIdentity& node) const
@@ -83,13 +83,13 @@ bool UidTree::IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& 
 
 void UidTree::Detach(const UniIdentity& node)
 {
-    auto& siblings = nodes[nodes[node].parent].children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    nodes[nodes[node].parent].children.EraseFirst(node);
 }
 
 bool UidTree::AddChild(const UniIdentity& parent, const UniIdentity& child)
 {
-    addChildCalls.emplace_back(parent, child);
+    if (testing::IsCallRecording())
+        addChildCalls.emplace_back(parent, child);
     return Link(parent, child);
 }
 
@@ -108,7 +108,7 @@ bool UidTree::Link(const UniIdentity& parent, const UniIdentity& child)
         Detach(child);
     }
     nodes[child].parent = parent;
-    nodes[parent].children.push_back(child);
+    nodes[parent].children.PushBack(child);
     return true;
 }
 
@@ -123,7 +123,8 @@ bool UidTree::RemoveUid(const UniIdentity& node)
         const UniIdentity current = pending.back();
         pending.pop_back();
         const auto found = nodes.find(current);
-        pending.insert(pending.end(), found->second.children.begin(), found->second.children.end());
+        const auto& children = found->second.children.Items();
+        pending.insert(pending.end(), children.begin(), children.end());
         nodes.erase(found);
     }
     return true;

@@ -1,6 +1,7 @@
 // The platform's uid tree: parent and child links with an index, and a clone behaviour.
 #pragma once
 
+#include "VelaFoundation/IndexedList.h"
 #include "VelaModelInterface/IUidTree.h"
 
 #include <map>
@@ -46,14 +47,14 @@ public:
     std::size_t GetNodeCount() const { return nodes.size(); }
 
     void SetCloneMode(CloneMode mode) { cloneMode = mode; }
-    /// Every AddChild call received, in order, whatever its outcome.
+    /// Every AddChild call received while call recording is on, in order, whatever its outcome.
     const std::vector<std::pair<UniIdentity, UniIdentity>>& GetAddChildCalls() const { return addChildCalls; }
 
 private:
     struct Node
     {
         UniIdentity parent;
-        std::vector<UniIdentity> children;
+        IndexedList<UniIdentity> children;
     };
 
     bool IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& node) const;
