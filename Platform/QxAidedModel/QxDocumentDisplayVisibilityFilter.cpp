@@ -6,6 +6,8 @@
 #include "VelaModelInterface/IElement.h"
 #include "VelaModelInterface/JsonStorage.h"
 
+#include <stdexcept>
+
 namespace qx
 {
 namespace
@@ -15,12 +17,11 @@ const char* const kKind = "qx::QxDocumentDisplayVisibilityFilter";
 const vela::ElementVisibilityFilterKindRegistrar
     kind(kKind, [] { return vela::OwnerPtr<vela::IElementVisibilityFilter>(new QxDocumentDisplayVisibilityFilter()); });
 
-template <class T> bool Add(vela::IndexedList<T>& list, const T& entry)
+// The filter never holds an entry twice, so a stored list that does is damaged.
+template <class T> void LoadEntry(vela::IndexedList<T>& list, const T& entry)
 {
-    if (list.Contains(entry))
-        return false;
-    list.PushBack(entry);
-    return true;
+    if (!list.PushBack(entry))
+        throw std::runtime_error("display filter: an entry is stored twice");
 }
 } // namespace
 
@@ -85,12 +86,12 @@ std::wstring QxDocumentDisplayVisibilityFilter::GetDisplayName()
 
 bool QxDocumentDisplayVisibilityFilter::AddCategory(const vela::UniIdentity& category)
 {
-    return Add(categories, category);
+    return categories.PushBack(category);
 }
 
 bool QxDocumentDisplayVisibilityFilter::RemoveCategory(const vela::UniIdentity& category)
 {
-    return categories.EraseFirst(category);
+    return categories.Erase(category);
 }
 
 bool QxDocumentDisplayVisibilityFilter::IsCategoryExist(const vela::UniIdentity& category) const
@@ -100,12 +101,12 @@ bool QxDocumentDisplayVisibilityFilter::IsCategoryExist(const vela::UniIdentity&
 
 bool QxDocumentDisplayVisibilityFilter::AddFileToFilter(const std::wstring& fileName)
 {
-    return Add(files, fileName);
+    return files.PushBack(fileName);
 }
 
 bool QxDocumentDisplayVisibilityFilter::RemoveFileFromFilter(const std::wstring& fileName)
 {
-    return files.EraseFirst(fileName);
+    return files.Erase(fileName);
 }
 
 bool QxDocumentDisplayVisibilityFilter::IsFileExistInFilter(const std::wstring& fileName) const
@@ -134,10 +135,10 @@ void QxDocumentDisplayVisibilityFilter::LoadFields(const nlohmann::json& in)
 {
     vela::IndexedList<vela::UniIdentity> loadedCategories;
     for (const auto& stored : in.at("categories"))
-        loadedCategories.PushBack(vela::storage::Identity(stored));
+        LoadEntry(loadedCategories, vela::storage::Identity(stored));
     vela::IndexedList<std::wstring> loadedFiles;
     for (const auto& stored : in.at("files"))
-        loadedFiles.PushBack(vela::storage::Text(stored));
+        LoadEntry(loadedFiles, vela::storage::Text(stored));
     categories = std::move(loadedCategories);
     files = std::move(loadedFiles);
 }

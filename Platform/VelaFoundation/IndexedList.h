@@ -1,7 +1,6 @@
-// An ordered list of values with a hash index beside it, so that lookups and removals need no scan.
+// An ordered list of distinct values with a hash index beside it, so that lookups and removals need no scan.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <list>
@@ -10,17 +9,16 @@
 
 namespace vela
 {
-/// Keeps the order of insertion and allows equal entries. "First" is the earliest entry in list order.
-/// Items() gives the entries as one vector; it is kept up to date on appends and rebuilt on the first call
-/// after an insertion in the middle or a removal.
+/// Keeps the order of insertion. Items() gives the entries as one vector, valid until the list next changes;
+/// it is kept up to date on appends and rebuilt on the first call after a removal.
 template <class T, class Hash = std::hash<T>> class IndexedList
 {
 public:
     IndexedList() = default;
-    IndexedList(const IndexedList& other)
+    IndexedList(const IndexedList& other) : entries(other.entries), items(other.entries.begin(), other.entries.end())
     {
-        for (const T& entry : other.entries)
-            PushBack(entry);
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+            index.emplace(*entry, entry);
     }
     IndexedList& operator=(const IndexedList& other)
     {
@@ -36,56 +34,29 @@ public:
 
     bool Contains(const T& value) const { return index.count(value) != 0; }
     std::size_t Size() const { return entries.size(); }
-    bool Empty() const { return entries.empty(); }
 
-    void PushBack(const T& value)
+    /// Appends the value; false, changing nothing, when the list holds it already.
+    bool PushBack(const T& value)
     {
-        index[value].push_back(entries.insert(entries.end(), value));
+        const auto [entry, added] = index.emplace(value, entries.end());
+        if (!added)
+            return false;
+        entry->second = entries.insert(entries.end(), value);
         if (!stale)
             items.push_back(value);
+        return true;
     }
 
-    /// Puts the value after the first entry equal to `after`, or at the end when no entry is.
-    void InsertAfter(const T& after, const T& value)
-    {
-        const auto found = index.find(after);
-        if (found == index.end())
-        {
-            PushBack(value);
-            return;
-        }
-        const Position next = std::next(First(found->second));
-        if (next == entries.end())
-        {
-            PushBack(value);
-            return;
-        }
-        index[value].push_back(entries.insert(next, value));
-        stale = true;
-    }
-
-    /// Takes out the first entry equal to the value; false when there is none.
-    bool EraseFirst(const T& value)
+    /// False when the list does not hold the value.
+    bool Erase(const T& value)
     {
         const auto found = index.find(value);
         if (found == index.end())
             return false;
-        auto& positions = found->second;
-        const Position first = First(positions);
-        positions.erase(std::find(positions.begin(), positions.end(), first));
-        if (positions.empty())
-            index.erase(found);
-        entries.erase(first);
+        entries.erase(found->second);
+        index.erase(found);
         stale = true;
         return true;
-    }
-
-    void Clear()
-    {
-        entries.clear();
-        index.clear();
-        items.clear();
-        stale = false;
     }
 
     const std::vector<T>& Items() const
@@ -99,20 +70,8 @@ public:
     }
 
 private:
-    using Position = typename std::list<T>::iterator;
-
-    // Equal entries are rare: only then is the list walked to find which comes first.
-    Position First(const std::vector<Position>& positions)
-    {
-        if (positions.size() == 1)
-            return positions.front();
-        for (auto it = entries.begin();; ++it)
-            if (std::find(positions.begin(), positions.end(), it) != positions.end())
-                return it;
-    }
-
     std::list<T> entries;
-    std::unordered_map<T, std::vector<Position>, Hash> index;
+    std::unordered_map<T, typename std::list<T>::iterator, Hash> index;
     mutable std::vector<T> items;
     mutable bool stale = false;
 };

@@ -1,11 +1,11 @@
 // The platform's uid tree: parent and child links with an index, and a clone behaviour.
 #pragma once
 
-#include "VelaFoundation/IndexedList.h"
 #include "VelaModelInterface/IUidTree.h"
 
-#include <map>
+#include <list>
 #include <memory>
+#include <unordered_map>
 
 namespace vela
 {
@@ -51,18 +51,22 @@ public:
     const std::vector<std::pair<UniIdentity, UniIdentity>>& GetAddChildCalls() const { return addChildCalls; }
 
 private:
+    // A node knows its place among its parent's children, so that taking it out needs no search.
     struct Node
     {
         UniIdentity parent;
-        IndexedList<UniIdentity> children;
+        std::list<UniIdentity> children;
+        std::list<UniIdentity>::iterator place; // in the parent's children; unset for the root
+        mutable std::vector<UniIdentity> childList; // children as GetChildren gives them
+        mutable bool childListStale = false;        // kept on appends, rebuilt after a removal
     };
 
     bool IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& node) const;
-    void Detach(const UniIdentity& node);
+    void Detach(const Node& node);
     bool Link(const UniIdentity& parent, const UniIdentity& child);
 
     UniIdentity root;
-    std::map<UniIdentity, Node> nodes; // the root is a node too
+    std::unordered_map<UniIdentity, Node> nodes; // the root is a node too
     CloneMode cloneMode = CloneMode::Normal;
     std::unique_ptr<ICloneBehavior> cloneBehavior;
     std::vector<std::pair<UniIdentity, UniIdentity>> addChildCalls;

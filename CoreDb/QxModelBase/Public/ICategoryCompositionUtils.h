@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <numeric>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace qx
@@ -69,11 +68,13 @@ public:
 
 private:
     // How a walk up the parents ended: at a category without a parent, at a missing category, or in a cycle.
+    // Walking marks a category on the walk under way.
     enum class WalkEnd
     {
         Top,
         NoCategory,
         Cycle,
+        Walking,
     };
     struct Deepness
     {
@@ -94,25 +95,18 @@ private:
     static int DeepnessOf(vela::IDocument* document, const vela::ICategory* category, DeepnessMemo& memo)
     {
         std::vector<const vela::ICategory*> path;
-        std::unordered_set<const vela::ICategory*> onPath;
         Deepness base{-1, WalkEnd::NoCategory};
-        for (const vela::ICategory* current = category;; current = GetParentCategory(document, current))
+        for (const vela::ICategory* current = category; current; current = GetParentCategory(document, current))
         {
-            if (!current)
-                break;
-            if (const auto known = memo.find(current); known != memo.end())
+            const auto [known, added] = memo.try_emplace(current, Deepness{0, WalkEnd::Walking});
+            if (!added)
             {
-                base = known->second;
+                base = known->second.end == WalkEnd::Walking ? Deepness{-1, WalkEnd::Cycle} : known->second;
                 break;
             }
             if (!current->HasParent())
             {
-                base = memo[current] = {1, WalkEnd::Top};
-                break;
-            }
-            if (!onPath.insert(current).second)
-            {
-                base = {-1, WalkEnd::Cycle};
+                base = known->second = {1, WalkEnd::Top};
                 break;
             }
             path.push_back(current);
