@@ -10,7 +10,7 @@
 #include "QxModelBase/ISurveyPoint.h"
 #include "QxModelBase/ITarnModelView.h"
 #include "VelaDevService/Guid.h"
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 #include "VelaModelInterface/IFillPattern.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"

@@ -2,7 +2,7 @@
 #include "BenchSizes.h"
 
 #include "QxModelBase/Public/ICategoryCompositionUtils.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 namespace
 {

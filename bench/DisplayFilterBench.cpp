@@ -2,7 +2,7 @@
 #include "BenchSizes.h"
 
 #include "QxAidedModel/QxDocumentDisplayVisibilityFilter.h"
-#include "VelaModelInterface/Element.h"
+#include "VelaModel/Element.h"
 
 namespace
 {

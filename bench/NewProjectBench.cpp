@@ -4,7 +4,7 @@
 #include "Document/NewTarnDocumentInitializer.h"
 #include "QxGraphicsStyleFilter.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 namespace
 {

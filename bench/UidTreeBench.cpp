@@ -1,7 +1,7 @@
 // A uid tree node given N children one by one, which are then removed one by one in the order added.
 #include "BenchSizes.h"
 
-#include "VelaModelInterface/UidTree.h"
+#include "VelaModel/UidTree.h"
 
 #include <map>
 

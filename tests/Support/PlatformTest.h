@@ -3,7 +3,7 @@
 
 #include "VelaDevService/DebugMessageMgr.h"
 #include "VelaFoundation/TestControl.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,15 @@
 
 namespace qxtest
 {
-/// Resets every platform switch and record before and after the test.
+/// Resets every platform switch and record before and after the test, and records the calls in between.
 class PlatformTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { vela::testing::ResetPlatformState(); }
+    void SetUp() override
+    {
+        vela::testing::ResetPlatformState();
+        vela::testing::SetCallRecording(true);
+    }
     void TearDown() override { vela::testing::ResetPlatformState(); }
 };
 

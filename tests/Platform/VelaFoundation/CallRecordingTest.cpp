@@ -1,10 +1,10 @@
 // Call records and warnings are kept only while call recording is on.
 #include "Support/PlatformTest.h"
 
-#include "VelaModelInterface/ElementVisibilityFilterManager.h"
-#include "VelaModelInterface/GraphicsMaterialManager.h"
-#include "VelaModelInterface/GraphicsStyleData.h"
-#include "VelaModelInterface/GraphicsStyleManager.h"
+#include "VelaModel/ElementVisibilityFilterManager.h"
+#include "VelaModel/GraphicsMaterialManager.h"
+#include "VelaModel/GraphicsStyleData.h"
+#include "VelaModel/GraphicsStyleManager.h"
 
 #include <functional>
 
