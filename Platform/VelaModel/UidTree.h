@@ -54,6 +54,11 @@ private:
     // A node knows its place among its parent's children, so that taking it out needs no search.
     struct Node
     {
+        Node() = default;
+        // A copy's place is set by the tree that holds it; its child list is built when first asked for.
+        Node(const Node& other) : parent(other.parent), children(other.children), childListStale(true) {}
+        Node& operator=(const Node&) = delete;
+
         UniIdentity parent;
         std::list<UniIdentity> children;
         std::list<UniIdentity>::iterator place; // in the parent's children; unset for the root
