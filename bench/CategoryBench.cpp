@@ -98,6 +98,4 @@ BENCHMARK_CAPTURE(GlobalUidTreeBaseline, Chain, Shape::Chain)
     ->Name("GlobalUidTree/Chain/baseline")
     ->Apply(qxbench::Decades);
 BENCHMARK(LibraryLoad)->Name("CategoryLibrary/Load")->Apply(qxbench::DecadesToMillion);
-BENCHMARK(LibraryLoadBaseline)
-    ->Name("CategoryLibrary/Load/baseline")
-    ->Apply(qxbench::DecadesToMillion);
+BENCHMARK(LibraryLoadBaseline)->Name("CategoryLibrary/Load/baseline")->Apply(qxbench::DecadesToMillion);

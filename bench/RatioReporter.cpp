@@ -52,8 +52,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports)
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type == Run::RT_Aggregate && !median)
             continue;
-        Record(run.run_name.str(), run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit),
-               median);
+        Record(run.run_name.str(), run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit), median);
     }
 }
 
@@ -91,9 +90,9 @@ void RatioReporter::Finalize()
         for (const auto& [n, time] : seconds)
         {
             const auto previous = seconds.find(n / 10);
-            const std::string growth =
-                (n % 10 == 0 && previous != seconds.end() && previous->second > 0.0) ? Ratio(time / previous->second)
-                                                                                       : "-";
+            const std::string growth = (n % 10 == 0 && previous != seconds.end() && previous->second > 0.0)
+                                           ? Ratio(time / previous->second)
+                                           : "-";
             std::string versus = "-";
             if (baseline != families.end())
             {

@@ -18,7 +18,8 @@ std::vector<vela::UniIdentity>::iterator FindByGuid(std::vector<vela::UniIdentit
                                                     const vela::UniIdentity& category)
 {
     const GUID& guid = category.GetGuid();
-    return std::find_if(list.begin(), list.end(), [&guid](const vela::UniIdentity& entry)
+    return std::find_if(list.begin(), list.end(),
+                        [&guid](const vela::UniIdentity& entry)
                         { return std::memcmp(&entry.GetGuid(), &guid, sizeof(GUID)) == 0; });
 }
 } // namespace

@@ -61,7 +61,7 @@ private:
 
         UniIdentity parent;
         std::list<UniIdentity> children;
-        std::list<UniIdentity>::iterator place; // in the parent's children; unset for the root
+        std::list<UniIdentity>::iterator place;     // in the parent's children; unset for the root
         mutable std::vector<UniIdentity> childList; // children as GetChildren gives them
         mutable bool childListStale = false;        // kept on appends, rebuilt after a removal
     };
