@@ -94,4 +94,13 @@ inline Matrix4d Matrix(const nlohmann::json& stored)
     }
     return Matrix4d(values);
 }
+/// A GUID in registry text form; throws for anything but a text of a GUID in braces.
+inline GUID StrictGuid(const nlohmann::json& stored)
+{
+    const std::wstring text = stored.is_string() ? Text(stored) : std::wstring();
+    const auto guid = GuidUtils::FromString(text);
+    if (!guid || text.size() != 38 || text.front() != L'{')
+        throw std::runtime_error("not a GUID in braces: " + stored.dump());
+    return *guid;
+}
 } // namespace vela::storage
