@@ -6,7 +6,7 @@
 
 #include "QxAidedModel/QxOpenDocumentManager.h"
 #include "VelaDatabase/NdbDocUpgradeManager.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 namespace host
 {

@@ -3,7 +3,7 @@
 #include "ProjectFiles.h"
 
 #include "QxAidedModel/QxOpenDocumentManager.h"
-#include "VelaModelInterface/DocumentManager.h"
+#include "VelaModel/DocumentManager.h"
 #include "VelaModelInterface/UniIdentity.h"
 
 namespace

@@ -2,7 +2,7 @@
 #include "HostCommand.h"
 #include "ShowPrinters.h"
 
-#include "VelaModelInterface/DocumentFile.h"
+#include "VelaModel/DocumentFile.h"
 
 #include <algorithm>
 

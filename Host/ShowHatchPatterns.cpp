@@ -2,7 +2,7 @@
 #include "HostCommand.h"
 #include "ShowPrinters.h"
 
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 #include "VelaModelInterface/IFillPattern.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "ShowPrinters.h"
 
 #include "QxModelBase/QxSimplifiedParameterOverrider.h"
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 
 namespace
 {

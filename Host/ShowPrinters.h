@@ -1,7 +1,7 @@
 // What "show" prints of a project file: one printer per concern, each registered from its own file.
 #pragma once
 
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 #include <functional>
 #include <ostream>

@@ -3,7 +3,7 @@
 
 #include "VelaDatabase/NdbAddPropertyChange.h"
 #include "VelaDatabase/NdbUpgradeManager.h"
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/JsonStorage.h"
 
 #include <stdexcept>
 

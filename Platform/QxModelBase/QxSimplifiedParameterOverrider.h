@@ -2,7 +2,7 @@
 #pragma once
 
 #include "VelaDatabase/ClassId.h"
-#include "VelaModelInterface/Element.h"
+#include "VelaModel/Element.h"
 
 namespace qx
 {

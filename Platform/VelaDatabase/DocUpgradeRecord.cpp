@@ -1,8 +1,8 @@
 // A document's upgrade record: the upgraders it has had, stored with it.
 #include "VelaDatabase/DocUpgradeRecord.h"
 
-#include "VelaModelInterface/Document.h"
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/Document.h"
+#include "VelaModel/JsonStorage.h"
 
 #include <algorithm>
 #include <stdexcept>

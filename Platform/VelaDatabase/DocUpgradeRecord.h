@@ -2,7 +2,7 @@
 #pragma once
 
 #include "VelaDevService/Guid.h"
-#include "VelaModelInterface/DocumentPart.h"
+#include "VelaModel/DocumentPart.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/LoadSequence.h"
 #include "VelaFoundation/TestControl.h"
-#include "VelaModelInterface/DocumentManager.h"
+#include "VelaModel/DocumentManager.h"
 
 #include <nlohmann/json.hpp>
 

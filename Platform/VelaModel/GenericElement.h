@@ -3,7 +3,7 @@
 
 #include "VelaModel/ElementTransformationComponent.h"
 #include "VelaModel/ExternalObject.h"
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 #include "VelaModelInterface/IGenericElement.h"
 
 namespace vela

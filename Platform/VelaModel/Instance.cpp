@@ -1,7 +1,7 @@
 // The platform's instance: an element placed by the matrix of its position behaviour.
 #include "VelaModel/Instance.h"
 
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/JsonStorage.h"
 
 namespace vela
 {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "VelaModel/ElementPositionBehavior.h"
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 #include "VelaModelInterface/IInstance.h"
 
 namespace vela

@@ -1,7 +1,7 @@
 // An external object that is only a placement: the plainest thing a generic element can carry and move.
 #include "VelaModel/PlacedExternalObject.h"
 
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/JsonStorage.h"
 
 namespace vela
 {
