@@ -4,6 +4,7 @@
 #include "VelaDatabase/DocUpgradeRecord.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/LoadSequence.h"
+#include "VelaFoundation/LoadTimeEntries.h"
 #include "VelaFoundation/TestControl.h"
 #include "VelaModel/DocumentManager.h"
 
@@ -112,10 +113,7 @@ std::vector<const NdbDocUpgrader*> NdbDocUpgradeManager::UpgradeDocument(Documen
 
 void NdbDocUpgradeManager::Reset()
 {
-    if (!loadedCount)
-        loadedCount = upgraders.size();
-    if (upgraders.size() > *loadedCount)
-        upgraders.erase(upgraders.begin() + static_cast<std::ptrdiff_t>(*loadedCount), upgraders.end());
+    DropEntriesAddedAfterLoad(upgraders, loadedCount);
     refusals.clear();
     runs.clear();
 }

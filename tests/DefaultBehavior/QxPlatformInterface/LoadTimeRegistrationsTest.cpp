@@ -2,14 +2,12 @@
 // and the order of every load-time step.
 #include "QxAidedModel/ElementTransformationHandlerManager.h"
 #include "QxModelBase/QxSimplifiedParameterOverrider.h"
+#include "Support/LoadTimeSteps.h"
 #include "VelaDatabase/NdbAddPropertyChange.h"
 #include "VelaDatabase/NdbDocUpgradeManager.h"
 #include "VelaDatabase/NdbUpgradeManager.h"
-#include "VelaFoundation/LoadSequence.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace
 {
@@ -84,19 +82,7 @@ TEST(LoadTimeRegistrations, OneStructuralFloorHandler)
 
 TEST(LoadTimeRegistrations, StepsRunInTheirFixedOrder)
 {
-    // Rows 1 to 8 are not built yet; each lands before or after the change as its row says.
-    const std::vector<std::wstring> expected = {
-        L"group names",
-        L"group list",
-        L"transformation handler qx::StructureFloorTransformationHandler",
-        L"class-schema change qx::QxSimplifiedParameterOverrider 2",
-        L"upgrader DocUpgrade0",
-        L"version separator",
-    };
-    const auto& steps = vela::LoadSequence::Get();
-    // Whatever tests register later comes after the load.
-    const auto end = std::find(steps.begin(), steps.end(), L"version separator");
-    ASSERT_NE(steps.end(), end);
-    EXPECT_EQ(expected, std::vector<std::wstring>(steps.begin(), end + 1));
+    EXPECT_EQ(qxtest::ExpectedLoadTimeSteps(L"transformation handler qx::StructureFloorTransformationHandler"),
+              qxtest::LoadTimeSteps());
 }
 } // namespace
