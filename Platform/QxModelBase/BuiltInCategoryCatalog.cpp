@@ -13,7 +13,12 @@ struct ParentLink
 };
 
 const ParentLink kDeclaredParents[] = {
-#include "QxModelBase/BuiltInCategoryParents.inc"
+#define CATEGORY_CONSTANT(name, ...)
+#define CHILD_CATEGORY_CONSTANT(name, parent, ...) {L"" #name, L"" #parent},
+#include "VelaModelInterface/BuiltInCategoryUniIdentities.def"
+#define CATEGORY_CONSTANT(name, ...)
+#define CHILD_CATEGORY_CONSTANT(name, parent, ...) {L"" #name, L"" #parent},
+#include "QxModelBase/QuarrixCategoryUniIdentities.def"
 };
 
 void InsertBuiltInCategories(vela::Document& document)
