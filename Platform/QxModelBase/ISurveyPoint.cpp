@@ -42,7 +42,7 @@ const std::string& ISurveyPoint::ClassType()
 
 ISurveyPoint* ISurveyPoint::Create(vela::IDocument* document, const vela::Vector3d& point)
 {
-    if (testing::CountModelCall(testing::ModelCall::SurveyPoint))
+    if (testcontrol::CountModelCall(testcontrol::ModelCall::SurveyPoint))
         return nullptr;
     return vela::AddElementTo(document, vela::MakeOwner<SurveyPoint>(point));
 }

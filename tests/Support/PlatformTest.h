@@ -16,8 +16,8 @@ namespace qxtest
 class PlatformTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { vela::testing::ResetPlatformState(); }
-    void TearDown() override { vela::testing::ResetPlatformState(); }
+    void SetUp() override { vela::testcontrol::ResetPlatformState(); }
+    void TearDown() override { vela::testcontrol::ResetPlatformState(); }
 };
 
 /// A fresh project document with the built-in categories and a tree holding only the root.

@@ -429,7 +429,7 @@ TEST_F(DefaultStylesTest, FailuresStopAtTheirStepAndKeepWhatWasMadeBefore)
     };
     const Case cases[] = {
         {"no scratch data",
-         [](auto&, auto&) { vela::GraphicsStyleData::SetCreateFails(true); },
+         [](auto&, auto&) { vela::GraphicsStyleData::failures.create = true; },
          {kProject + "IGraphicsStyleData::Create() 返回空指针"},
          0,
          0,
@@ -441,13 +441,13 @@ TEST_F(DefaultStylesTest, FailuresStopAtTheirStepAndKeepWhatWasMadeBefore)
          0,
          0},
         {"no theme manager",
-         [](auto&, auto&) { vela::ThemeManager::SetInstanceMissing(true); },
+         [](auto&, auto&) { vela::ThemeManager::failures.noInstance = true; },
          {kTheme + "pThemeMgr为空", kProject + "opTDG_Category_Wall_GraphicsStyleData为空"},
          0,
          1,
          0},
         {"no door theme",
-         [](auto&, auto&) { vela::ThemeManager::GetInstance()->SetGStyleDataMissing(E::TDG_Category_Door, true); },
+         [](auto&, auto&) { vela::ThemeManager::failures.missingData.insert(E::TDG_Category_Door); },
          {kTheme + "pThemeMgr->GetGStyleData() 返回空指针", kProject + "opTDG_Category_Door_GraphicsStyleData为空"},
          8,
          1,
@@ -478,7 +478,7 @@ TEST_F(DefaultStylesTest, FailuresStopAtTheirStepAndKeepWhatWasMadeBefore)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        vela::testing::ResetPlatformState();
+        vela::testcontrol::ResetPlatformState();
         document = vela::Document::CreateProject();
         const vela::ElementId modelLine = AddStyle(V::BICU_MODEL_LINE, kStart);
         const vela::ThemeManager* themes = vela::ThemeManager::GetInstance();

@@ -120,7 +120,7 @@ TEST_F(LoadHatchPatternsTest, EmptyOrMissingFileChangesNothing)
 TEST_F(LoadHatchPatternsTest, EmptyEntryWarnsAndTheOthersAreStillTaken)
 {
     WritePatterns(AllFive);
-    vela::FillPatternData::SetEmptyEntryNames({L"AR-SAND"});
+    vela::FillPatternData::failures.emptyEntryNames = {L"AR-SAND"};
     Load();
     EXPECT_EQ((std::vector<std::wstring>{L"ANSI31", L"AR-RROOF", L"CROSS", L"SOLID"}), PatternNames());
     EXPECT_EQ(std::vector<std::string>{"qx::NewTarnProjectDocumentInitializer::LoadHatchPatterns: iter为空。"},
