@@ -31,7 +31,7 @@ void InsertBuiltInCategories(vela::Document& document)
     {
         const auto parent = parentOf.find(entry.name);
         if (parent == parentOf.end())
-            library->InsertCategory(vela::OwnerPtr<vela::ICategory>(new vela::Category(*entry.identity, entry.name)));
+            library->InsertCategory(vela::MakeOwner<vela::Category>(*entry.identity, entry.name));
         else
             library->InsertCategory(vela::OwnerPtr<vela::ICategory>(
                 new vela::Category(*entry.identity, entry.name, *qx::CategoryIdentityNames::Find(parent->second))));

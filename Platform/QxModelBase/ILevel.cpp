@@ -55,7 +55,7 @@ private:
     vela::ElementId buildingId;
 };
 
-const vela::ElementKindRegistrar kind("qx::Level", [] { return vela::OwnerPtr<vela::Element>(new Level()); });
+const vela::ElementKindRegistrar kind("qx::Level", [] { return vela::MakeOwner<Level>(); });
 } // namespace
 
 ILevel::~ILevel() = default;

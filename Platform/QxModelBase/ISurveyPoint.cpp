@@ -28,8 +28,7 @@ private:
     vela::Vector3d position;
 };
 
-const vela::ElementKindRegistrar kind("qx::SurveyPoint",
-                                      [] { return vela::OwnerPtr<vela::Element>(new SurveyPoint()); });
+const vela::ElementKindRegistrar kind("qx::SurveyPoint", [] { return vela::MakeOwner<SurveyPoint>(); });
 } // namespace
 
 ISurveyPoint::~ISurveyPoint() = default;

@@ -71,9 +71,8 @@ Interface* CreateNamed(const NamedKind& named, vela::IDocument* document, const 
 
 template <class Interface> vela::ElementKindRegistrar RegisterNamed(const NamedKind& named)
 {
-    return vela::ElementKindRegistrar(
-        named.kind,
-        [&named] { return vela::OwnerPtr<vela::Element>(new NamedModelElement<Interface>(named, std::wstring())); });
+    return vela::ElementKindRegistrar(named.kind, [&named]
+                                      { return vela::MakeOwner<NamedModelElement<Interface>>(named, std::wstring()); });
 }
 
 /// The element behind an id of the document, as Interface, or null.

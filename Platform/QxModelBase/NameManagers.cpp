@@ -24,7 +24,8 @@ template <class Manager> Manager* GetManager(vela::IDocument* document)
     return managers.empty() ? nullptr : managers.front();
 }
 
-template <class Manager> Manager* CreateManager(vela::IDocument* document, testcontrol::ModelCall call, const char* kind)
+template <class Manager>
+Manager* CreateManager(vela::IDocument* document, testcontrol::ModelCall call, const char* kind)
 {
     if (testcontrol::CountModelCall(call))
         return nullptr;
@@ -35,11 +36,10 @@ template <class Manager> Manager* CreateManager(vela::IDocument* document, testc
 
 const char* const levelKind = "qx::LevelNameManager";
 const char* const gridKind = "qx::GridNameManager";
-const vela::ElementKindRegistrar
-    levelManager(levelKind,
-                 [] { return vela::OwnerPtr<vela::Element>(new ManagerElement<LevelNameManager>(levelKind)); });
-const vela::ElementKindRegistrar
-    gridManager(gridKind, [] { return vela::OwnerPtr<vela::Element>(new ManagerElement<GridNameManager>(gridKind)); });
+const vela::ElementKindRegistrar levelManager(levelKind, []
+                                              { return vela::MakeOwner<ManagerElement<LevelNameManager>>(levelKind); });
+const vela::ElementKindRegistrar gridManager(gridKind,
+                                             [] { return vela::MakeOwner<ManagerElement<GridNameManager>>(gridKind); });
 } // namespace
 
 LevelNameManager::~LevelNameManager() = default;

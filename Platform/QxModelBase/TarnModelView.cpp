@@ -138,13 +138,10 @@ public:
 
 using ElevationView = ViewElement<ITarnModelView, TarnModelViewInput>;
 
-const vela::ElementKindRegistrar planKind("qx::TarnPlanView",
-                                          [] { return vela::OwnerPtr<vela::Element>(new PlanView()); });
-const vela::ElementKindRegistrar view3DKind("qx::Tarn3DView",
-                                            [] { return vela::OwnerPtr<vela::Element>(new View3D()); });
-const vela::ElementKindRegistrar
-    elevationKind("qx::TarnElevationView",
-                  [] { return vela::OwnerPtr<vela::Element>(new ElevationView("qx::TarnElevationView")); });
+const vela::ElementKindRegistrar planKind("qx::TarnPlanView", [] { return vela::MakeOwner<PlanView>(); });
+const vela::ElementKindRegistrar view3DKind("qx::Tarn3DView", [] { return vela::MakeOwner<View3D>(); });
+const vela::ElementKindRegistrar elevationKind("qx::TarnElevationView",
+                                               [] { return vela::MakeOwner<ElevationView>("qx::TarnElevationView"); });
 
 /// The id of the level when it is an element of the document; nothing otherwise.
 std::optional<vela::ElementId> LevelIdIn(vela::IDocument* document, ILevel* level)

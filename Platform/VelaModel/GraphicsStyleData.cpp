@@ -107,7 +107,7 @@ IGraphicsStyleData::~IGraphicsStyleData() = default;
 
 OwnerPtr<IGraphicsStyleData> IGraphicsStyleData::Create()
 {
-    return GraphicsStyleData::failures.create ? OwnerPtr<IGraphicsStyleData>() : OwnerPtr<IGraphicsStyleData>(new GraphicsStyleData());
+    return GraphicsStyleData::failures.create ? OwnerPtr<IGraphicsStyleData>() : MakeOwner<GraphicsStyleData>();
 }
 
 GraphicsStyleData::GraphicsStyleData(const GraphicsStyleValues& values)

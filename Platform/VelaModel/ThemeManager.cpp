@@ -87,9 +87,9 @@ OwnerPtr<IGraphicsStyleData> ThemeManager::GetGStyleData(EnThemeDefaultGraphics 
 {
     OwnerPtr<GraphicsStyleData> data;
     if (FindRow(value) && failures.missingData.count(value) == 0)
-        data.reset(new GraphicsStyleData(GetThemeValues(value)));
+        data = MakeOwner<GraphicsStyleData>(GetThemeValues(value));
     fetches.push_back({value, data ? data->GetSerialNumber() : 0});
-    return OwnerPtr<IGraphicsStyleData>(data.release());
+    return data;
 }
 
 void ThemeManager::Reset()

@@ -31,7 +31,7 @@ OwnerPtr<IUserTransaction> IUserTransaction::Create(IDocument* document, const s
     auto* concrete = dynamic_cast<Document*>(document);
     if (!concrete || UserTransaction::failures.create)
         return OwnerPtr<IUserTransaction>();
-    return OwnerPtr<IUserTransaction>(new UserTransaction(*concrete, name, undoable));
+    return MakeOwner<UserTransaction>(*concrete, name, undoable);
 }
 
 UserTransaction::UserTransaction(Document& document, const std::wstring& name, bool undoable)

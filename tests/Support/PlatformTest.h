@@ -35,7 +35,5 @@ protected:
 
 /// The recorded warnings, as "function: message" lines, in order.
 std::vector<std::string> WarningLines();
-/// The recorded warnings' messages, in order.
-std::vector<std::wstring> WarningMessages();
 void ClearWarnings();
 } // namespace qxtest

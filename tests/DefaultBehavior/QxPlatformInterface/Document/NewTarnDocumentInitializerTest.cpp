@@ -1,6 +1,6 @@
 // The set-up of a new project document: what it creates, what passes the translator, and the rollback.
 #include "Support/PlatformTest.h"
-#include "Support/TempFolder.h"
+#include "Support/TemporaryFolder.h"
 
 #include "Document/NewTarnDocumentInitializer.h"
 #include "QxModelBase/IBuilding.h"
@@ -201,24 +201,26 @@ TEST_F(NewTarnDocumentInitializerTest, FailedStepWarnsAndLeavesTheDocumentAsItWa
         int laterCalls; ///< how often laterCall ran: the steps after the failure did not
     } cases[] = {
         {"transaction", [] { UserTransaction::failures.create = true; }, "opUt为空。", ModelCall::Building, 0},
-        {"building", [] { qx::testcontrol::FailModelCall(ModelCall::Building); }, "IBuilding创建失败", ModelCall::LevelType,
-         0},
+        {"building", [] { qx::testcontrol::FailModelCall(ModelCall::Building); }, "IBuilding创建失败",
+         ModelCall::LevelType, 0},
         {"building element", [] { qx::testcontrol::FailModelCall(ModelCall::BuildingOwnerElement); }, "pElement为空",
          ModelCall::LevelType, 0},
-        {"level type", [] { qx::testcontrol::FailModelCall(ModelCall::LevelType); }, "标准标高创建失败", ModelCall::Level,
-         0},
+        {"level type", [] { qx::testcontrol::FailModelCall(ModelCall::LevelType); }, "标准标高创建失败",
+         ModelCall::Level, 0},
         {"level type element", [] { qx::testcontrol::FailModelCall(ModelCall::LevelTypeOwnerElement); },
          "pLevelTypeElement为空", ModelCall::Level, 0},
-        {"first storey", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 1); }, "楼层创建失败", ModelCall::Level, 1},
-        {"second storey", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 2); }, "楼层创建失败", ModelCall::PlanView,
-         0},
-        {"site level", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 3); }, "场地标高创建失败", ModelCall::PlanView,
-         0},
+        {"first storey", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 1); }, "楼层创建失败", ModelCall::Level,
+         1},
+        {"second storey", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 2); }, "楼层创建失败",
+         ModelCall::PlanView, 0},
+        {"site level", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 3); }, "场地标高创建失败",
+         ModelCall::PlanView, 0},
         {"first plan view", [] { qx::testcontrol::FailModelCall(ModelCall::PlanView, 1); }, "pPlanView为空",
          ModelCall::PlanView, 1},
         {"site plan view", [] { qx::testcontrol::FailModelCall(ModelCall::PlanView, 3); }, "pPlanView为空",
          ModelCall::View3D, 0},
-        {"3D view", [] { qx::testcontrol::FailModelCall(ModelCall::View3D); }, "p3DView为空", ModelCall::SurveyPoint, 0},
+        {"3D view", [] { qx::testcontrol::FailModelCall(ModelCall::View3D); }, "p3DView为空", ModelCall::SurveyPoint,
+         0},
         {"survey point", [] { qx::testcontrol::FailModelCall(ModelCall::SurveyPoint); }, "测量点创建失败",
          ModelCall::ElevationView, 0},
     };
@@ -251,13 +253,13 @@ std::string ReadFile(const std::filesystem::path& path)
 
 TEST_F(NewTarnDocumentInitializerTest, FailedSetUpSavesAsTheUntouchedDocument)
 {
-    const qxtest::TempFolder folder;
-    const auto path = [&](const char* name) { return vela::StringUtil::FromUtf8((folder.path / name).string()); };
+    const qxtest::TemporaryFolder folder;
+    const auto path = [&](const char* name) { return folder.Path(name); };
     ASSERT_TRUE(vela::DocumentFile::Save(*vela::Document::CreateProject(), path("untouched.qxp")));
     qx::testcontrol::FailModelCall(ModelCall::PlanView, 2);
     ASSERT_FALSE(Initialize());
     ASSERT_TRUE(vela::DocumentFile::Save(*document, path("failed.qxp")));
-    EXPECT_EQ(ReadFile(folder.path / "untouched.qxp"), ReadFile(folder.path / "failed.qxp"));
+    EXPECT_EQ(ReadFile(folder.Root() / "untouched.qxp"), ReadFile(folder.Root() / "failed.qxp"));
 }
 
 TEST_F(NewTarnDocumentInitializerTest, UntestedStepsDoNotStopTheSetUp)
@@ -292,8 +294,8 @@ TEST_F(NewTarnDocumentInitializerTest, CopiesKeepThePrefix)
 TEST_F(NewTarnDocumentInitializerTest, NewProjectComesBackWholeFromItsFile)
 {
     ASSERT_TRUE(Initialize());
-    const qxtest::TempFolder folder;
-    const std::wstring path = vela::StringUtil::FromUtf8((folder.path / "new.qxp").string());
+    const qxtest::TemporaryFolder folder;
+    const std::wstring path = folder.Path("new.qxp");
     ASSERT_TRUE(vela::DocumentFile::Save(*document, path));
     const auto loaded = vela::DocumentFile::Load(path);
     EXPECT_EQ(document->ToJson(), loaded->ToJson());
