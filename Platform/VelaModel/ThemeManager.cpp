@@ -94,6 +94,7 @@ OwnerPtr<IGraphicsStyleData> ThemeManager::GetGStyleData(EnThemeDefaultGraphics 
 
 void ThemeManager::Reset()
 {
+    failures.missingData.clear();
     fetches.clear();
 }
 } // namespace vela

@@ -404,7 +404,7 @@ TEST_F(DefaultStylesTest, MissingThemeDataEndsTheRunAtItsPlaceWithItsWarning)
         document = vela::Document::CreateProject();
         themeManager->Reset();
         qxtest::ClearWarnings();
-        themeManager->SetGStyleDataMissing(theme, true);
+        vela::ThemeManager::failures.missingData.insert(theme);
 
         EXPECT_FALSE(RunProject());
         EXPECT_EQ((std::vector<std::string>{kTheme + "pThemeMgr->GetGStyleData() 返回空指针", kProject + warning}),
