@@ -17,7 +17,7 @@ namespace qx
 {
 namespace
 {
-const vela::testing::ResetRegistrar reset([] { ElementTransformationHandlerManager::GetInstance()->Reset(); });
+const vela::testcontrol::ResetRegistrar reset([] { ElementTransformationHandlerManager::GetInstance()->Reset(); });
 } // namespace
 
 ElementTransformationHandlerManager* ElementTransformationHandlerManager::GetInstance()

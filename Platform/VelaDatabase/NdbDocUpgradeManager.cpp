@@ -14,7 +14,7 @@ namespace vela
 {
 namespace
 {
-const testing::ResetRegistrar reset([] { NdbDocUpgradeManager::GetInstance()->Reset(); });
+const testcontrol::ResetRegistrar reset([] { NdbDocUpgradeManager::GetInstance()->Reset(); });
 
 // The document manager makes and loads documents; the upgrades are this module's steps in both.
 const bool steps = []

@@ -59,7 +59,7 @@ TEST_F(ElementTransformationHandlerManagerTest, FirstMatchingHandlerTranslates)
     EXPECT_EQ(context.GetMatrix(), beam->GetPositionBehavior()->GetTransformMatrix());
     EXPECT_EQ(vela::Matrix4d(), other->GetPositionBehavior()->GetTransformMatrix());
 
-    vela::testing::ResetPlatformState();
+    vela::testcontrol::ResetPlatformState();
     EXPECT_EQ(loaded, Manager().GetHandlers().size());
 }
 

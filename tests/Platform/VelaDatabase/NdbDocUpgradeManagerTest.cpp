@@ -54,7 +54,7 @@ TEST_F(NdbDocUpgradeManagerTest, RefusesAnEmptyOwnerAndAGuidItHolds)
     EXPECT_EQ(L"GUID registered already", Manager().GetRefusals()[1].reason);
 
     // What a test adds goes with the reset; what the modules registered while loading stays.
-    vela::testing::ResetPlatformState();
+    vela::testcontrol::ResetPlatformState();
     EXPECT_EQ(before, Manager().GetDocUpgraders().size());
     EXPECT_TRUE(Manager().GetRefusals().empty());
 }
