@@ -1,5 +1,6 @@
 // "open": opens a project file as the application does, and tells what the user would be told.
 #include "HostCommand.h"
+#include "OpenedUpgrades.h"
 
 #include "Utils/QxDocUtils.h"
 #include "VelaModelInterface/IDocument.h"
@@ -8,13 +9,15 @@ namespace
 {
 const host::HostCommandRegistrar registrar({
     "open",
-    "PATH",
-    "open a project file; print whether a document was opened, both error codes and the message",
+    "PATH [--save-as OUT]",
+    "open a project file, upgrading it; print whether a document was opened, both error codes, the message and "
+    "the upgraders run; with --save-as write the opened document to OUT",
     [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
     {
-        if (arguments.size() != 1)
+        const bool saveAs = arguments.size() == 3 && arguments[1] == "--save-as";
+        if (arguments.size() != 1 && !saveAs)
         {
-            err << "qxhost: open takes one PATH\n";
+            err << "qxhost: open takes one PATH, optionally followed by --save-as OUT\n";
             return 2;
         }
         vela::IDocument* document = nullptr;
@@ -27,6 +30,12 @@ const host::HostCommandRegistrar registrar({
             << "platform load error: " << static_cast<int>(loadError) << '\n'
             << "product load error: " << static_cast<int>(productError) << '\n'
             << "message: " << host::Narrow(message) << '\n';
+        host::PrintUpgradesRun(out);
+        if (opened && saveAs && !host::SaveOpenedAs(*document, host::Widen(arguments[2])))
+        {
+            err << "qxhost: cannot write the project file '" << arguments[2] << "' or its version file\n";
+            return 1;
+        }
         return opened ? 0 : 1;
     },
 });

@@ -14,8 +14,8 @@ namespace
 {
 const char* const kKind = "qx::QxDocumentDisplayVisibilityFilter";
 
-const vela::ElementVisibilityFilterKindRegistrar
-    kind(kKind, [] { return vela::OwnerPtr<vela::IElementVisibilityFilter>(new QxDocumentDisplayVisibilityFilter()); });
+const vela::ElementVisibilityFilterKindRegistrar kind(kKind, []
+                                                      { return vela::MakeOwner<QxDocumentDisplayVisibilityFilter>(); });
 
 // The filter never holds an entry twice, so a stored list that does is damaged.
 template <class T> void LoadEntry(vela::IndexedList<T>& list, const T& entry)

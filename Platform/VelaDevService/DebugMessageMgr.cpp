@@ -11,7 +11,7 @@ namespace vela
 {
 namespace
 {
-const testing::ResetRegistrar reset([] { DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings(); });
+const testcontrol::ResetRegistrar reset([] { DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings(); });
 }
 
 DebugMessageMgr::DebugMessageMgr() : print(std::getenv("VELA_DEBUG_WARNINGS") != nullptr) {}
@@ -25,7 +25,7 @@ DebugMessageMgr* DebugMessageMgr::GetDebugMessageMgr()
 void DebugMessageMgr::ShowDebugWarn(const std::string& file, int line, const std::string& function,
                                     const std::wstring& message, const std::wstring& author, const std::wstring& date)
 {
-    const bool record = testing::IsCallRecording();
+    const bool record = testcontrol::IsCallRecording();
     if (!print && !record)
         return;
     const auto slash = file.find_last_of("/\\");

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace vela::testing
+namespace vela::testcontrol
 {
 namespace
 {
@@ -36,4 +36,4 @@ void ResetPlatformState()
     for (const auto& reset : Resets())
         reset();
 }
-} // namespace vela::testing
+} // namespace vela::testcontrol

@@ -13,7 +13,7 @@ const UniIdentity& CategoryLibrary::DefaultRootUid()
     return root;
 }
 
-CategoryLibrary::CategoryLibrary() : tree(new UidTree(DefaultRootUid())) {}
+CategoryLibrary::CategoryLibrary() : tree(MakeOwner<UidTree>(DefaultRootUid())) {}
 CategoryLibrary::~CategoryLibrary() = default;
 
 const ICategory* CategoryLibrary::GetCategory(const UniIdentity& category) const
@@ -55,7 +55,7 @@ void CategoryLibrary::Clear()
 {
     categories.clear();
     byUid.clear();
-    tree.reset(new UidTree(DefaultRootUid()));
+    tree = MakeOwner<UidTree>(DefaultRootUid());
 }
 
 ICategoryLibrary* ICategoryLibrary::Get(IDocument* document)

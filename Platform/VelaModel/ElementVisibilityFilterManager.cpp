@@ -23,8 +23,7 @@ IFilterSerializationBehavior* StorageOf(const IElementVisibilityFilter& filter)
     return dynamic_cast<IFilterSerializationBehavior*>(filter.GetSerializationBehavior());
 }
 
-const DocumentPartRegistrar managerPart([](Document&)
-                                        { return OwnerPtr<DocumentPart>(new ElementVisibilityFilterManager()); });
+const DocumentPartRegistrar managerPart([](Document&) { return MakeOwner<ElementVisibilityFilterManager>(); });
 } // namespace
 
 void ElementVisibilityFilterKinds::Register(const std::string& kind, Factory factory)
@@ -48,7 +47,7 @@ ElementVisibilityFilterManager::~ElementVisibilityFilterManager() = default;
 
 IElementVisibilityFilter* ElementVisibilityFilterManager::GetElementVisibilityFilter(const std::wstring& name)
 {
-    if (testing::IsCallRecording())
+    if (testcontrol::IsCallRecording())
         lookups.push_back({name, false});
     const auto found = filters.find(name);
     return found == filters.end() ? nullptr : found->second.get();
@@ -57,7 +56,7 @@ IElementVisibilityFilter* ElementVisibilityFilterManager::GetElementVisibilityFi
 const IElementVisibilityFilter*
 ElementVisibilityFilterManager::GetElementVisibilityFilter(const std::wstring& name) const
 {
-    if (testing::IsCallRecording())
+    if (testcontrol::IsCallRecording())
         lookups.push_back({name, true});
     const auto found = filters.find(name);
     return found == filters.end() ? nullptr : found->second.get();

@@ -24,9 +24,9 @@ public:
         switch (mode)
         {
         case UidTree::CloneMode::Normal:
-            return OwnerPtr<IDbObject>(new UidTree(tree));
+            return MakeOwner<UidTree>(tree);
         case UidTree::CloneMode::NotAUidTree:
-            return OwnerPtr<IDbObject>(new PlainDbObject());
+            return MakeOwner<PlainDbObject>();
         default:
             return OwnerPtr<IDbObject>();
         }
@@ -101,7 +101,7 @@ void UidTree::Detach(const Node& node)
 
 bool UidTree::AddChild(const UniIdentity& parent, const UniIdentity& child)
 {
-    if (testing::IsCallRecording())
+    if (testcontrol::IsCallRecording())
         addChildCalls.emplace_back(parent, child);
     return Link(parent, child);
 }

@@ -10,7 +10,7 @@ namespace
 // Every test may look at the calls and warnings the platform received, so a test process records them all.
 const bool recording = []
 {
-    vela::testing::SetCallRecording(true);
+    vela::testcontrol::SetCallRecording(true);
     return true;
 }();
 } // namespace
@@ -21,14 +21,6 @@ std::vector<std::string> WarningLines()
     for (const auto& warning : vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
         lines.push_back(warning.function + ": " + vela::StringUtil::ToUtf8(warning.message));
     return lines;
-}
-
-std::vector<std::wstring> WarningMessages()
-{
-    std::vector<std::wstring> messages;
-    for (const auto& warning : vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
-        messages.push_back(warning.message);
-    return messages;
 }
 
 void ClearWarnings()

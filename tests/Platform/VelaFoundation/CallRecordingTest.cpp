@@ -15,7 +15,7 @@ class CallRecordingTest : public qxtest::ProjectDocumentTest
 protected:
     void TearDown() override
     {
-        vela::testing::SetCallRecording(true);
+        vela::testcontrol::SetCallRecording(true);
         ProjectDocumentTest::TearDown();
     }
 };
@@ -50,10 +50,10 @@ TEST_F(CallRecordingTest, RecordsGrowOnlyWhileRecordingIsOn)
     {
         SCOPED_TRACE(test.name);
         const std::size_t before = test.recorded();
-        vela::testing::SetCallRecording(false);
+        vela::testcontrol::SetCallRecording(false);
         test.call();
         EXPECT_EQ(before, test.recorded());
-        vela::testing::SetCallRecording(true);
+        vela::testcontrol::SetCallRecording(true);
         test.call();
         EXPECT_EQ(before + 1, test.recorded());
     }
