@@ -10,6 +10,7 @@
 #include "QxModelBase/ISurveyPoint.h"
 #include "QxModelBase/ITarnModelView.h"
 #include "VelaDevService/Guid.h"
+#include "VelaModel/DocumentManager.h"
 #include "VelaModel/ElementWith.h"
 #include "VelaModelInterface/IFillPattern.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
@@ -71,7 +72,7 @@ const host::HostCommandRegistrar registrar({
             return 2;
         }
         const std::wstring path = host::Widen(arguments[0]);
-        auto document = vela::Document::CreateProject();
+        auto document = vela::DocumentManager::GetInstance()->CreateDocument(vela::DocumentKind::Project);
         qx::NewTarnProjectDocumentInitializer initializer;
         if (!initializer.InitializeDocument(document.get()))
         {

@@ -1,5 +1,6 @@
 // "open": opens a project file as the application does, and tells what the user would be told.
 #include "HostCommand.h"
+#include "OpenedUpgrades.h"
 
 #include "Utils/QxDocUtils.h"
 #include "VelaModel/DocumentManager.h"
@@ -9,13 +10,15 @@ namespace
 {
 const host::HostCommandRegistrar registrar({
     "open",
-    "PATH",
-    "open a project file; print whether a document was opened, both error codes and the message",
+    "PATH [--save-as OUT]",
+    "open a project file, upgrading it; print whether a document was opened, both error codes, the message and "
+    "the upgraders run; with --save-as write the opened document to OUT",
     [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
     {
-        if (arguments.size() != 1)
+        const bool saveAs = arguments.size() == 3 && arguments[1] == "--save-as";
+        if (arguments.size() != 1 && !saveAs)
         {
-            err << "qxhost: open takes one PATH\n";
+            err << "qxhost: open takes one PATH, optionally followed by --save-as OUT\n";
             return 2;
         }
         vela::IDocument* document = nullptr;
@@ -33,6 +36,14 @@ const host::HostCommandRegistrar registrar({
             out << "cause: " << host::Narrow(load.cause) << '\n';
         if (load.validatorCalled && !load.validatorResult)
             out << "validator: " << host::Narrow(load.validatorMessage) << '\n';
+        host::PrintUpgradesRun(out);
+        std::wstring why;
+        if (opened && saveAs && !host::SaveOpenedAs(*document, host::Widen(arguments[2]), why))
+        {
+            err << "qxhost: cannot write the project file '" << arguments[2] << "' or its version file: "
+                << host::Narrow(why) << '\n';
+            return 1;
+        }
         return opened ? 0 : 1;
     },
 });

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace vela::testing
+namespace vela::testcontrol
 {
 namespace
 {
@@ -12,7 +12,19 @@ std::vector<std::function<void()>>& Resets()
     static std::vector<std::function<void()>> resets;
     return resets;
 }
+
+bool callRecording = false;
 } // namespace
+
+void SetCallRecording(bool on)
+{
+    callRecording = on;
+}
+
+bool IsCallRecording()
+{
+    return callRecording;
+}
 
 void RegisterReset(std::function<void()> reset)
 {
@@ -24,4 +36,4 @@ void ResetPlatformState()
     for (const auto& reset : Resets())
         reset();
 }
-} // namespace vela::testing
+} // namespace vela::testcontrol

@@ -38,7 +38,7 @@ private:
     std::vector<ElementId> regenerated;
 };
 
-const DocumentPartRegistrar regeneratorPart([](Document&) { return OwnerPtr<DocumentPart>(new Regenerator()); });
+const DocumentPartRegistrar regeneratorPart([](Document&) { return MakeOwner<Regenerator>(); });
 
 } // namespace
 
@@ -59,7 +59,7 @@ void Document::RegisterNewDocumentHook(NewDocumentHook hook)
 
 OwnerPtr<Document> Document::CreateProject()
 {
-    OwnerPtr<Document> document(new Document(DocumentKind::Project));
+    OwnerPtr<Document> document = MakeOwner<Document>(DocumentKind::Project);
     for (const auto& hook : NewDocumentHooks())
         hook(*document);
     return document;
@@ -67,7 +67,7 @@ OwnerPtr<Document> Document::CreateProject()
 
 OwnerPtr<Document> Document::CreateFamily()
 {
-    OwnerPtr<Document> document(new Document(DocumentKind::Family));
+    OwnerPtr<Document> document = MakeOwner<Document>(DocumentKind::Family);
     for (const auto& hook : NewDocumentHooks())
         hook(*document);
     return document;

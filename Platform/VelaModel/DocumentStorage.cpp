@@ -196,7 +196,7 @@ void DocumentStorage::Loader::Element(const nlohmann::json& entry)
     RestoreElement(*element, entry);
     nlohmann::json fields; // null until the kind writes a field, standing for the empty object
     element->SaveFields(fields);
-    if (!(fields.is_null() && entry.at("fields").empty()))
+    if (!(fields.is_null() && entry.at("fields").empty()) && !element->ReadAnOlderForm())
         CheckStoresBack(entry.at("fields"), fields, "an element");
     if (!document.elements.emplace(id, std::move(element)).second)
         storage::Damaged("two elements with the id " + std::to_string(id.AsInt64()));

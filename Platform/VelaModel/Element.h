@@ -49,6 +49,9 @@ public:
     /// Writes and reads what the kind adds to the basic information.
     virtual void SaveFields(nlohmann::json& out) const;
     virtual void LoadFields(const nlohmann::json& in);
+    /// Whether the last LoadFields read an older stored form and brought it up to date: such fields need not
+    /// store back as they were read (every other element's fields must, or the file counts as damaged).
+    virtual bool ReadAnOlderForm() const { return false; }
 
 private:
     friend class Document;

@@ -2,6 +2,7 @@
 #include "VelaModel/ElementVisibilityFilterManager.h"
 
 #include "VelaDevService/StringUtil.h"
+#include "VelaFoundation/TestControl.h"
 #include "VelaModel/JsonStorage.h"
 
 #include <nlohmann/json.hpp>
@@ -23,8 +24,7 @@ IFilterSerializationBehavior* StorageOf(const IElementVisibilityFilter& filter)
     return dynamic_cast<IFilterSerializationBehavior*>(filter.GetSerializationBehavior());
 }
 
-const DocumentPartRegistrar managerPart([](Document&)
-                                        { return OwnerPtr<DocumentPart>(new ElementVisibilityFilterManager()); });
+const DocumentPartRegistrar managerPart([](Document&) { return MakeOwner<ElementVisibilityFilterManager>(); });
 } // namespace
 
 void ElementVisibilityFilterKinds::Register(const std::string& kind, Factory factory)
@@ -48,7 +48,8 @@ ElementVisibilityFilterManager::~ElementVisibilityFilterManager() = default;
 
 IElementVisibilityFilter* ElementVisibilityFilterManager::GetElementVisibilityFilter(const std::wstring& name)
 {
-    lookups.push_back({name, false});
+    if (testcontrol::IsCallRecording())
+        lookups.push_back({name, false});
     const auto found = filters.find(name);
     return found == filters.end() ? nullptr : found->second.get();
 }
@@ -56,7 +57,8 @@ IElementVisibilityFilter* ElementVisibilityFilterManager::GetElementVisibilityFi
 const IElementVisibilityFilter*
 ElementVisibilityFilterManager::GetElementVisibilityFilter(const std::wstring& name) const
 {
-    lookups.push_back({name, true});
+    if (testcontrol::IsCallRecording())
+        lookups.push_back({name, true});
     const auto found = filters.find(name);
     return found == filters.end() ? nullptr : found->second.get();
 }

@@ -1,6 +1,7 @@
 // The platform's material manager: one graphics material element per category of a document.
 #include "VelaModel/GraphicsMaterialManager.h"
 
+#include "VelaFoundation/TestControl.h"
 #include "VelaModel/Document.h"
 #include "VelaModel/GraphicsMaterial.h"
 
@@ -9,7 +10,7 @@ namespace vela
 namespace
 {
 const DocumentPartRegistrar materialPart([](Document& document)
-                                         { return OwnerPtr<DocumentPart>(new GraphicsMaterialManager(document)); });
+                                         { return MakeOwner<GraphicsMaterialManager>(document); });
 }
 
 GraphicsMaterialManager::GraphicsMaterialManager(Document& document) : document(document) {}
@@ -22,13 +23,13 @@ ElementId GraphicsMaterialManager::GetGraphicsMaterialIdByCategoryUid(const UniI
 
 ElementId GraphicsMaterialManager::CreateGraphicsMaterialForCategory(const UniIdentity& category)
 {
-    createCalls.push_back(category);
+    if (testcontrol::IsCallRecording())
+        createCalls.push_back(category);
     if (materialIds.Get(category) != ElementId::InvalidID)
         return ElementId::InvalidID;
     const CategoryLibrary* library = document.GetCategoryLibrary();
     const ICategory* entry = library ? library->GetCategory(category) : nullptr;
-    const ElementId id =
-        document.AddElement(OwnerPtr<Element>(new GraphicsMaterial(category, entry ? entry->GetName() : L"")));
+    const ElementId id = document.AddElement(MakeOwner<GraphicsMaterial>(category, entry ? entry->GetName() : L""));
     materialIds.Set(category, id);
     return id;
 }

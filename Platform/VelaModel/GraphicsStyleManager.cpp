@@ -1,6 +1,7 @@
 // The platform's style manager: one graphics style element per category of a document.
 #include "VelaModel/GraphicsStyleManager.h"
 
+#include "VelaFoundation/TestControl.h"
 #include "VelaModel/Document.h"
 #include "VelaModel/GraphicsStyle.h"
 
@@ -8,8 +9,7 @@ namespace vela
 {
 namespace
 {
-const DocumentPartRegistrar stylePart([](Document& document)
-                                      { return OwnerPtr<DocumentPart>(new GraphicsStyleManager(document)); });
+const DocumentPartRegistrar stylePart([](Document& document) { return MakeOwner<GraphicsStyleManager>(document); });
 }
 
 GraphicsStyleManager::GraphicsStyleManager(Document& document) : document(document) {}
@@ -23,10 +23,11 @@ ElementId GraphicsStyleManager::GetGraphicsStyleIdByCategoryUid(const UniIdentit
 ElementId GraphicsStyleManager::CreateGraphicsStyleForCategory(const UniIdentity& category,
                                                                const IGraphicsStyleData& data)
 {
-    createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
+    if (testcontrol::IsCallRecording())
+        createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
     if (GetGraphicsStyleIdByCategoryUid(category) != ElementId::InvalidID)
         return ElementId::InvalidID;
-    const ElementId id = document.AddElement(OwnerPtr<Element>(new GraphicsStyle(category, data.GetValues())));
+    const ElementId id = document.AddElement(MakeOwner<GraphicsStyle>(category, data.GetValues()));
     styleIds.Set(category, id);
     return id;
 }

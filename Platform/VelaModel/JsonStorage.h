@@ -4,11 +4,13 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/Color.h"
 #include "VelaFoundation/ElementId.h"
+#include "VelaMathInterface/Matrix4d.h"
 #include "VelaMathInterface/Vector3d.h"
 #include "VelaModelInterface/UniIdentity.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -203,5 +205,24 @@ inline Vector3d Vector(const nlohmann::json& stored)
 {
     Array(stored, 3);
     return Vector3d(Number(stored[0]), Number(stored[1]), Number(stored[2]));
+}
+/// A matrix as its 16 values, row by row.
+inline nlohmann::json Matrix(const Matrix4d& matrix)
+{
+    return matrix.RowMajor();
+}
+/// Throws for anything but an array of 16 finite numbers.
+inline Matrix4d Matrix(const nlohmann::json& stored)
+{
+    Array(stored, 16);
+    std::array<double, 16> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = Number(stored[i]);
+    return Matrix4d(values);
+}
+/// A GUID in the written form of an identity (see Identity).
+inline GUID StrictGuid(const nlohmann::json& stored)
+{
+    return Identity(stored).GetGuid();
 }
 } // namespace vela::storage

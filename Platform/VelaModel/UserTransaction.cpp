@@ -28,17 +28,11 @@ RecordList& Records()
     return records;
 }
 
-bool& CreateFails()
-{
-    static bool fails = false;
-    return fails;
-}
-
-const testing::ResetRegistrar reset(
+const testcontrol::ResetRegistrar reset(
     []
     {
         Records() = RecordList();
-        CreateFails() = false;
+        UserTransaction::failures = {};
     });
 } // namespace
 
@@ -47,9 +41,9 @@ IUserTransaction::~IUserTransaction() = default;
 OwnerPtr<IUserTransaction> IUserTransaction::Create(IDocument* document, const std::wstring& name, bool undoable)
 {
     auto* concrete = dynamic_cast<Document*>(document);
-    if (!concrete || CreateFails())
+    if (!concrete || UserTransaction::failures.create)
         return OwnerPtr<IUserTransaction>();
-    return OwnerPtr<IUserTransaction>(new UserTransaction(*concrete, name, undoable));
+    return MakeOwner<UserTransaction>(*concrete, name, undoable);
 }
 
 UserTransaction::UserTransaction(Document& document, const std::wstring& name, bool undoable)
@@ -91,12 +85,10 @@ bool UserTransaction::Commit()
     return true;
 }
 
+UserTransaction::Failures UserTransaction::failures;
+
 const std::deque<UserTransaction::Record>& UserTransaction::GetRecords()
 {
     return Records().kept;
-}
-void UserTransaction::SetCreateFails(bool fails)
-{
-    CreateFails() = fails;
 }
 } // namespace vela

@@ -38,8 +38,12 @@ public:
     /// The transactions opened since the last reset, in order; the last RecordLimit of them.
     static const std::deque<Record>& GetRecords();
     static constexpr std::size_t RecordLimit = 1000;
-    /// Makes IUserTransaction::Create answer empty.
-    static void SetCreateFails(bool fails);
+    struct Failures
+    {
+        /// IUserTransaction::Create answers empty.
+        bool create = false;
+    };
+    static Failures failures;
 
 private:
     Document& document;

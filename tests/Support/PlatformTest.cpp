@@ -5,20 +5,22 @@
 
 namespace qxtest
 {
+namespace
+{
+// Every test may look at the calls and warnings the platform received, so a test process records them all.
+const bool recording = []
+{
+    vela::testcontrol::SetCallRecording(true);
+    return true;
+}();
+} // namespace
+
 std::vector<std::string> WarningLines()
 {
     std::vector<std::string> lines;
     for (const auto& warning : vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
         lines.push_back(warning.function + ": " + vela::StringUtil::ToUtf8(warning.message));
     return lines;
-}
-
-std::vector<std::wstring> WarningMessages()
-{
-    std::vector<std::wstring> messages;
-    for (const auto& warning : vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
-        messages.push_back(warning.message);
-    return messages;
 }
 
 void ClearWarnings()

@@ -1,6 +1,6 @@
 // Reading hatch patterns from PAT text: headers, line families, comments and malformed lines.
 #include "Support/PlatformTest.h"
-#include "Support/TempFolder.h"
+#include "Support/TemporaryFolder.h"
 
 #include "VelaDevService/FileSystem.h"
 #include "VelaDevService/StringUtil.h"
@@ -75,27 +75,27 @@ TEST(PatFileReader, SkipsWhatBelongsToNoPattern)
 
 TEST(PatFileReader, FileThatCannotBeReadGivesNoPatterns)
 {
-    const qxtest::TempFolder folder;
+    const qxtest::TemporaryFolder folder;
     const auto empty = folder.Write("empty.pat", "");
     const auto text = folder.Write("one.pat", "*ONE\n0,0,0,0,1\n");
     const auto path = [](const std::filesystem::path& p) { return vela::StringUtil::FromUtf8(p.string()); };
     EXPECT_EQ(std::vector<std::wstring>{L"ONE"}, NamesOf(PatFileReader::ReadFile(path(text))));
     EXPECT_TRUE(PatFileReader::ReadFile(path(empty)).empty());
-    EXPECT_TRUE(PatFileReader::ReadFile(path(folder.path / "missing.pat")).empty());
-    EXPECT_TRUE(PatFileReader::ReadFile(path(folder.path)).empty());
-    EXPECT_TRUE(vela::IFillPatternData::Create(path(folder.path / "missing.pat")).empty());
+    EXPECT_TRUE(PatFileReader::ReadFile(path(folder.Root() / "missing.pat")).empty());
+    EXPECT_TRUE(PatFileReader::ReadFile(path(folder.Root())).empty());
+    EXPECT_TRUE(vela::IFillPatternData::Create(path(folder.Root() / "missing.pat")).empty());
 }
 
 TEST(PatFileReader, FileAboveTheSizeLimitIsRefusedWithAWarningNamingIt)
 {
-    const qxtest::TempFolder folder;
+    const qxtest::TemporaryFolder folder;
     const auto padded = [](std::string text, std::size_t size) { return text.append(size - text.size(), '\n'); };
     const auto big = folder.Write("big.pat", padded("*BIG\n0,0,0,0,1\n", PatFileReader::MaxFileSize + 1));
     const auto atLimit = folder.Write("limit.pat", padded("*LIMIT\n0,0,0,0,1\n", PatFileReader::MaxFileSize));
     qxtest::ClearWarnings();
     EXPECT_TRUE(PatFileReader::ReadFile(vela::StringUtil::FromUtf8(big.string())).empty());
-    ASSERT_EQ(1u, qxtest::WarningMessages().size());
-    EXPECT_NE(std::wstring::npos, qxtest::WarningMessages()[0].find(vela::StringUtil::FromUtf8(big.string())));
+    ASSERT_EQ(1u, qxtest::WarningLines().size());
+    EXPECT_NE(std::string::npos, qxtest::WarningLines()[0].find(big.string()));
     EXPECT_EQ(std::vector<std::wstring>{L"LIMIT"},
               NamesOf(PatFileReader::ReadFile(vela::StringUtil::FromUtf8(atLimit.string()))));
     qxtest::ClearWarnings();
