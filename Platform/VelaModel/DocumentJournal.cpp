@@ -23,8 +23,11 @@ DocumentJournal::~DocumentJournal()
 void DocumentJournal::NoteElement(const Element& element)
 {
     const ElementId id = element.GetElementId();
-    if (id.AsInt64() < nextIdAtOpen && !elementStates.count(id.AsInt64()))
-        elementStates.emplace(id.AsInt64(), DocumentStorage::KeepElement(element));
+    if (id.AsInt64() >= nextIdAtOpen)
+        return;
+    const auto place = elementStates.lower_bound(id.AsInt64());
+    if (place == elementStates.end() || place->first != id.AsInt64())
+        elementStates.emplace_hint(place, id.AsInt64(), DocumentStorage::KeepElement(element));
 }
 
 void DocumentJournal::NoteDeletedElement(const ElementId& id)
@@ -41,8 +44,9 @@ void DocumentJournal::NoteCategoryLibrary()
 
 void DocumentJournal::NotePart(const DocumentPart& part)
 {
-    if (!partStates.count(&part))
-        partStates.emplace(&part, DocumentStorage::SavePart(part));
+    const auto place = partStates.lower_bound(&part);
+    if (place == partStates.end() || place->first != &part)
+        partStates.emplace_hint(place, &part, DocumentStorage::SavePart(part));
 }
 
 bool DocumentJournal::Rollback(std::string& error)

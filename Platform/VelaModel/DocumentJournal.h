@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 namespace vela
@@ -36,9 +36,10 @@ public:
 private:
     Document& document;
     std::int64_t nextIdAtOpen;
-    std::unordered_map<std::int64_t, DocumentStorage::ElementState> elementStates;
+    // Ordered maps: a transaction touches few objects, and an empty map costs no allocation.
+    std::map<std::int64_t, DocumentStorage::ElementState> elementStates;
     std::vector<ElementId> deleted;
     std::optional<nlohmann::json> categoryLibrary;
-    std::unordered_map<const DocumentPart*, nlohmann::json> partStates;
+    std::map<const DocumentPart*, nlohmann::json> partStates;
 };
 } // namespace vela

@@ -9,14 +9,6 @@ namespace vela
 {
 namespace
 {
-nlohmann::json SaveCategory(const ICategory& category)
-{
-    nlohmann::json entry{{"uid", storage::Identity(category.GetUid())}, {"name", storage::Text(category.GetName())}};
-    if (category.HasParent())
-        entry["parent"] = storage::Identity(category.GetParentUid());
-    return entry;
-}
-
 /// Every stored piece must store back as it was read: what a reader dropped or changed shows here.
 void CheckStoresBack(const nlohmann::json& read, const nlohmann::json& storedBack, const std::string& what)
 {
@@ -38,9 +30,20 @@ void LoadBasicInformation(Element& element, const nlohmann::json& stored, Elemen
 
 void DocumentStorage::ForEachCategory(const Document& document, const Sink& sink)
 {
+    // One entry of each shape, refilled for every category so that its storage is reused.
+    nlohmann::json withParent = {{"name", ""}, {"parent", ""}, {"uid", ""}};
+    nlohmann::json withoutParent = {{"name", ""}, {"uid", ""}};
     for (const ICategory* category : document.categoryLibrary.GetAllCategories())
-        if (category)
-            sink(SaveCategory(*category));
+    {
+        if (!category)
+            continue;
+        nlohmann::json& entry = category->HasParent() ? withParent : withoutParent;
+        entry["name"].get_ref<std::string&>() = StringUtil::ToUtf8(category->GetName());
+        storage::IdentityText(category->GetUid(), entry["uid"].get_ref<std::string&>());
+        if (category->HasParent())
+            storage::IdentityText(category->GetParentUid(), entry["parent"].get_ref<std::string&>());
+        sink(entry);
+    }
 }
 
 void DocumentStorage::ForEachLink(const Document& document, const Sink& sink)
@@ -48,8 +51,30 @@ void DocumentStorage::ForEachLink(const Document& document, const Sink& sink)
     const UidTree* tree = const_cast<CategoryLibrary&>(document.categoryLibrary).GetConcreteUidTree();
     if (!tree)
         return;
-    for (const UniIdentity& node : tree->GetAllUids())
-        sink(nlohmann::json{storage::Identity(tree->GetParent(node)), storage::Identity(node)});
+    // Depth first in child order, as GetAllUids gives the nodes, each parent known on the way down.
+    struct Level
+    {
+        const UniIdentity* parent;
+        const std::vector<UniIdentity>* children;
+        std::size_t next;
+    };
+    std::vector<Level> pending{{&tree->GetRootUid(), &tree->GetChildren(tree->GetRootUid()), 0}};
+    nlohmann::json link = {"", ""}; // refilled for every link
+
+    while (!pending.empty())
+    {
+        Level& level = pending.back();
+        if (level.next == level.children->size())
+        {
+            pending.pop_back();
+            continue;
+        }
+        const UniIdentity& node = (*level.children)[level.next++];
+        storage::IdentityText(*level.parent, link[0].get_ref<std::string&>());
+        storage::IdentityText(node, link[1].get_ref<std::string&>());
+        sink(link);
+        pending.push_back({&node, &tree->GetChildren(node), 0});
+    }
 }
 
 void DocumentStorage::ForEachElement(const Document& document, const Sink& sink)

@@ -118,8 +118,8 @@ inline std::wstring Text(const nlohmann::json& stored)
     return StringUtil::FromUtf8(stored.get_ref<const std::string&>());
 }
 
-/// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case, as GuidUtils::ToString writes it.
-inline nlohmann::json Identity(const UniIdentity& identity)
+/// Writes the identity's text (see Identity) into text, reusing its storage.
+inline void IdentityText(const UniIdentity& identity, std::string& text)
 {
     const GUID& guid = identity.GetGuid();
     const std::uint8_t bytes[16] = {static_cast<std::uint8_t>(guid.Data1 >> 24), static_cast<std::uint8_t>(guid.Data1 >> 16),
@@ -129,7 +129,7 @@ inline nlohmann::json Identity(const UniIdentity& identity)
                                     guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3],
                                     guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]};
     static const char digits[] = "0123456789ABCDEF";
-    std::string text(38, '-');
+    text.assign(38, '-');
     text.front() = '{';
     text.back() = '}';
     for (std::size_t i = 1, digit = 0; i < 37; ++i)
@@ -138,6 +138,12 @@ inline nlohmann::json Identity(const UniIdentity& identity)
             text[i] = digits[(bytes[digit / 2] >> (digit % 2 == 0 ? 4 : 0)) & 0xF];
             ++digit;
         }
+}
+/// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper case, as GuidUtils::ToString writes it.
+inline nlohmann::json Identity(const UniIdentity& identity)
+{
+    std::string text;
+    IdentityText(identity, text);
     return text;
 }
 /// The identity of a stored GUID string (the all-zero one stands for the invalid identity). Only the form
