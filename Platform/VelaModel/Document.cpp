@@ -8,6 +8,7 @@
 #include "VelaModelInterface/IGraphicsStyleManager.h"
 
 #include <limits>
+#include <stdexcept>
 
 namespace vela
 {
@@ -219,6 +220,9 @@ nlohmann::json Document::ToJson() const
 
 void Document::FromJson(const nlohmann::json& stored)
 {
+    // The open transactions' journals point at the elements this would destroy.
+    if (!journals.empty())
+        throw std::logic_error("a document's whole state cannot be replaced inside a transaction");
     DocumentStorage::Load(*this, stored);
 }
 

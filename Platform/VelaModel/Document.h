@@ -77,8 +77,8 @@ public:
     }
 
     /// The whole state as JSON (elements, categories, tree, parts; DocumentStorage gives its form), and back.
-    /// FromJson replaces the state or throws for a stored state that is not whole; pointers to elements taken
-    /// before do not survive it.
+    /// FromJson replaces the state or throws for a stored state that is not whole, and std::logic_error inside
+    /// a transaction; pointers to elements taken before do not survive it.
     nlohmann::json ToJson() const;
     void FromJson(const nlohmann::json& stored);
 

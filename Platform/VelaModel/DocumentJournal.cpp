@@ -27,7 +27,8 @@ void DocumentJournal::NoteElement(const Element& element)
         return;
     const auto place = elementStates.lower_bound(id.AsInt64());
     if (place == elementStates.end() || place->first != id.AsInt64())
-        elementStates.emplace_hint(place, id.AsInt64(), DocumentStorage::KeepElement(element));
+        elementStates.emplace_hint(place, id.AsInt64(),
+                                   std::make_pair(const_cast<Element*>(&element), DocumentStorage::KeepElement(element)));
 }
 
 void DocumentJournal::NoteDeletedElement(const ElementId& id)
@@ -52,7 +53,8 @@ void DocumentJournal::NotePart(const DocumentPart& part)
 bool DocumentJournal::Rollback(std::string& error)
 {
     auto& elements = document.elements;
-    elements.erase(elements.lower_bound(ElementId(nextIdAtOpen)), elements.end());
+    if (document.nextId != nextIdAtOpen) // ids only grow, so the added elements are those from nextIdAtOpen on
+        elements.erase(elements.lower_bound(ElementId(nextIdAtOpen)), elements.end());
     for (const ElementId& id : deleted)
     {
         const auto kept = document.deletedInTransaction.find(id);
@@ -76,11 +78,7 @@ bool DocumentJournal::Rollback(std::string& error)
         }
     };
     for (const auto& kept : elementStates)
-    {
-        const auto found = elements.find(ElementId(kept.first));
-        if (found != elements.end() && found->second)
-            restore([&] { DocumentStorage::RestoreElement(*found->second, kept.second); });
-    }
+        restore([&] { DocumentStorage::RestoreElement(*kept.second.first, kept.second.second); });
     if (categoryLibrary)
         restore([&] { DocumentStorage::RestoreCategoryLibrary(document, *categoryLibrary); });
     for (const auto& part : document.parts)

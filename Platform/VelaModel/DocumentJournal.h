@@ -37,7 +37,8 @@ private:
     Document& document;
     std::int64_t nextIdAtOpen;
     // Ordered maps: a transaction touches few objects, and an empty map costs no allocation.
-    std::map<std::int64_t, DocumentStorage::ElementState> elementStates;
+    // An element the journal holds stays alive while it is open: deleted ones wait in the document.
+    std::map<std::int64_t, std::pair<Element*, DocumentStorage::ElementState>> elementStates;
     std::vector<ElementId> deleted;
     std::optional<nlohmann::json> categoryLibrary;
     std::map<const DocumentPart*, nlohmann::json> partStates;
