@@ -4,6 +4,7 @@
 #include "VelaModel/CategoryLibrary.h"
 #include "VelaModel/DocumentPart.h"
 #include "VelaModel/Element.h"
+#include "VelaModel/ElementNameIndex.h"
 #include "VelaModelInterface/IDocument.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -58,6 +59,9 @@ public:
     bool DeleteElement(const ElementId& id);
     /// Puts an empty slot among the elements, as a damaged document may hold; GetAllElements gives null for it.
     ElementId AddEmptyElementSlot();
+    /// The names of the elements by category, built on first use and kept up to date from then on.
+    ElementNameIndex& GetNameIndex();
+
     /// How many times SetModified was called, and with what last.
     int GetSetModifiedCallCount() const { return setModifiedCalls; }
 
@@ -87,6 +91,12 @@ public:
 
 private:
     friend class UserTransaction; // puts the modified flag back on rollback
+    friend class Element;
+    friend class ElementBasicInformation;
+    void OnNameChanged(const UniIdentity& oldCategory, const std::wstring& oldName, const UniIdentity& newCategory,
+                       const std::wstring& newName);
+    void InvalidateNameIndex() { nameIndex.reset(); }
+
     DocumentKind kind;
     bool modified = false;
     int setModifiedCalls = 0;
@@ -94,5 +104,6 @@ private:
     CategoryLibrary categoryLibrary;
     std::map<ElementId, OwnerPtr<Element>> elements;
     std::vector<OwnerPtr<DocumentPart>> parts;
+    std::unique_ptr<ElementNameIndex> nameIndex; ///< null until first asked for
 };
 } // namespace vela

@@ -1,0 +1,18 @@
+// How a site area is copied and pasted: the outline goes with the element.
+#include "QxTopography/QxSiteAreaCopyPasteBehavior.h"
+
+#include "VelaModel/ElementComponentKinds.h"
+
+namespace qx
+{
+namespace
+{
+const vela::ElementComponentKindRegistrar<vela::IElementCopyPasteComponent> kind("qx::QxSiteAreaCopyPasteBehavior", [](vela::IElement& owner)
+                                                                 { return vela::OwnerPtr<vela::IElementCopyPasteComponent>(new QxSiteAreaCopyPasteBehavior(&owner)); });
+} // namespace
+
+std::string QxSiteAreaCopyPasteBehavior::GetKind() const
+{
+    return "qx::QxSiteAreaCopyPasteBehavior";
+}
+} // namespace qx

@@ -1,0 +1,18 @@
+// The grips of a site area's outline and text offered to the user interface.
+#include "QxTopography/SiteAreaUiManipulatorComponent.h"
+
+#include "VelaModel/ElementComponentKinds.h"
+
+namespace qx
+{
+namespace
+{
+const vela::ElementComponentKindRegistrar<vela::IElementUiManipulatorComponent> kind("qx::SiteAreaUiManipulatorComponent", [](vela::IElement& owner)
+                                                                 { return vela::OwnerPtr<vela::IElementUiManipulatorComponent>(new SiteAreaUiManipulatorComponent(&owner)); });
+} // namespace
+
+std::string SiteAreaUiManipulatorComponent::GetKind() const
+{
+    return "qx::SiteAreaUiManipulatorComponent";
+}
+} // namespace qx
