@@ -7,8 +7,9 @@ namespace qx
 {
 namespace
 {
-const vela::ElementComponentKindRegistrar<vela::IElementCopyPasteComponent> kind("qx::QxSiteAreaCopyPasteBehavior", [](vela::IElement& owner)
-                                                                 { return vela::OwnerPtr<vela::IElementCopyPasteComponent>(new QxSiteAreaCopyPasteBehavior(&owner)); });
+const vela::ElementComponentKindRegistrar<vela::IElementCopyPasteComponent>
+    kind("qx::QxSiteAreaCopyPasteBehavior", [](vela::IElement& owner)
+         { return vela::OwnerPtr<vela::IElementCopyPasteComponent>(new QxSiteAreaCopyPasteBehavior(&owner)); });
 } // namespace
 
 std::string QxSiteAreaCopyPasteBehavior::GetKind() const

@@ -7,8 +7,9 @@ namespace qx
 {
 namespace
 {
-const vela::ElementComponentKindRegistrar<vela::IElementCopyStrategyComponent> kind("qx::QxSiteAreaCopyStrategyComponent", [](vela::IElement& owner)
-                                                                 { return vela::OwnerPtr<vela::IElementCopyStrategyComponent>(new QxSiteAreaCopyStrategyComponent(&owner)); });
+const vela::ElementComponentKindRegistrar<vela::IElementCopyStrategyComponent>
+    kind("qx::QxSiteAreaCopyStrategyComponent", [](vela::IElement& owner)
+         { return vela::OwnerPtr<vela::IElementCopyStrategyComponent>(new QxSiteAreaCopyStrategyComponent(&owner)); });
 } // namespace
 
 std::string QxSiteAreaCopyStrategyComponent::GetKind() const

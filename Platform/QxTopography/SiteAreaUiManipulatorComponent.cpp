@@ -7,8 +7,9 @@ namespace qx
 {
 namespace
 {
-const vela::ElementComponentKindRegistrar<vela::IElementUiManipulatorComponent> kind("qx::SiteAreaUiManipulatorComponent", [](vela::IElement& owner)
-                                                                 { return vela::OwnerPtr<vela::IElementUiManipulatorComponent>(new SiteAreaUiManipulatorComponent(&owner)); });
+const vela::ElementComponentKindRegistrar<vela::IElementUiManipulatorComponent>
+    kind("qx::SiteAreaUiManipulatorComponent", [](vela::IElement& owner)
+         { return vela::OwnerPtr<vela::IElementUiManipulatorComponent>(new SiteAreaUiManipulatorComponent(&owner)); });
 } // namespace
 
 std::string SiteAreaUiManipulatorComponent::GetKind() const

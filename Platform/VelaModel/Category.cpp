@@ -10,8 +10,7 @@ Category::Category(const UniIdentity& uid, std::wstring name, const UniIdentity&
 }
 Category::~Category() = default;
 
-OwnerPtr<ICategory> ICategory::Create(const UniIdentity& uid, const std::wstring& name,
-                                      const std::wstring& description)
+OwnerPtr<ICategory> ICategory::Create(const UniIdentity& uid, const std::wstring& name, const std::wstring& description)
 {
     auto category = MakeOwner<Category>(uid, name);
     category->SetDescription(description);

@@ -236,7 +236,8 @@ ElementNameIndex& Document::GetNameIndex()
     {
         nameIndex = std::make_unique<ElementNameIndex>();
         for (const auto& entry : elements)
-            if (const IElementBasicInformation* information = entry.second ? entry.second->GetBasicInformation() : nullptr)
+            if (const IElementBasicInformation* information =
+                    entry.second ? entry.second->GetBasicInformation() : nullptr)
                 nameIndex->Add(information->GetCategoryUid(), information->GetName());
     }
     return *nameIndex;

@@ -37,8 +37,8 @@ template <> const char* PlainKind<IElementUiManipulatorComponent>()
 template <class Interface> std::map<std::string, typename ElementComponentKinds<Interface>::Factory>& Factories()
 {
     static std::map<std::string, typename ElementComponentKinds<Interface>::Factory> factories{
-        {PlainKind<Interface>(),
-         [](IElement& owner) { return OwnerPtr<Interface>(new PlainComponent<Interface>(PlainKind<Interface>(), owner)); }},
+        {PlainKind<Interface>(), [](IElement& owner)
+         { return OwnerPtr<Interface>(new PlainComponent<Interface>(PlainKind<Interface>(), owner)); }},
     };
     return factories;
 }

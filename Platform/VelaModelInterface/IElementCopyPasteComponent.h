@@ -1,4 +1,5 @@
-// What copies a generic element to the clipboard and pastes it back; a module replaces it with its own for the content it owns.
+// What copies a generic element to the clipboard and pastes it back; a module replaces it with its own for the content
+// it owns.
 #pragma once
 
 #include "VelaFoundation/VelaExport.h"

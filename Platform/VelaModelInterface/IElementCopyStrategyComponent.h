@@ -1,4 +1,5 @@
-// What decides how a generic element's content is copied with the element; a module replaces it with its own for the content it owns.
+// What decides how a generic element's content is copied with the element; a module replaces it with its own for the
+// content it owns.
 #pragma once
 
 #include "VelaFoundation/VelaExport.h"

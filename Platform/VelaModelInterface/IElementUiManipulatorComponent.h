@@ -1,4 +1,5 @@
-// What offers a generic element's grips and handles to the user interface; a module replaces it with its own for the content it owns.
+// What offers a generic element's grips and handles to the user interface; a module replaces it with its own for the
+// content it owns.
 #pragma once
 
 #include "VelaFoundation/VelaExport.h"
