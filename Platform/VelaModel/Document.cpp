@@ -37,7 +37,7 @@ private:
     std::vector<ElementId> regenerated;
 };
 
-const DocumentPartRegistrar regeneratorPart([](Document&) { return OwnerPtr<DocumentPart>(new Regenerator()); });
+const DocumentPartRegistrar regeneratorPart([](Document&) { return MakeOwner<Regenerator>(); });
 
 nlohmann::json SaveCategories(CategoryLibrary& library)
 {
@@ -84,7 +84,7 @@ void LoadCategories(CategoryLibrary& library, const nlohmann::json& stored)
         return;
     }
     const auto& storedTree = stored.at("uidTree");
-    OwnerPtr<UidTree> tree(new UidTree(storage::Identity(storedTree.at("root"))));
+    OwnerPtr<UidTree> tree = MakeOwner<UidTree>(storage::Identity(storedTree.at("root")));
     for (const auto& link : storedTree.at("links"))
         tree->AddChild(storage::Identity(link.at(0)), storage::Identity(link.at(1)));
     library.SetUidTree(std::move(tree));
@@ -108,7 +108,7 @@ void Document::RegisterNewDocumentHook(NewDocumentHook hook)
 
 OwnerPtr<Document> Document::CreateProject()
 {
-    OwnerPtr<Document> document(new Document(DocumentKind::Project));
+    OwnerPtr<Document> document = MakeOwner<Document>(DocumentKind::Project);
     for (const auto& hook : NewDocumentHooks())
         hook(*document);
     return document;
@@ -116,7 +116,7 @@ OwnerPtr<Document> Document::CreateProject()
 
 OwnerPtr<Document> Document::CreateFamily()
 {
-    OwnerPtr<Document> document(new Document(DocumentKind::Family));
+    OwnerPtr<Document> document = MakeOwner<Document>(DocumentKind::Family);
     for (const auto& hook : NewDocumentHooks())
         hook(*document);
     return document;
