@@ -1,4 +1,4 @@
-// How a site area is copied and pasted: the outline goes with the element.
+// The copy-paste component that the topography module installs on a site area's element.
 #include "QxTopography/QxSiteAreaCopyPasteBehavior.h"
 
 #include "VelaModel/ElementComponentKinds.h"

@@ -1,19 +1,16 @@
-// How a site area is copied and pasted: the outline goes with the element.
+// The copy-paste component that the topography module installs on a site area's element.
 #pragma once
 
+#include "VelaModel/OwnedElementComponent.h"
 #include "VelaModelInterface/IElementCopyPasteComponent.h"
 
 namespace qx
 {
 /// Stored as kind "qx::QxSiteAreaCopyPasteBehavior".
-class VELA_API QxSiteAreaCopyPasteBehavior : public vela::IElementCopyPasteComponent
+class VELA_API QxSiteAreaCopyPasteBehavior : public vela::OwnedElementComponent<vela::IElementCopyPasteComponent>
 {
 public:
-    explicit QxSiteAreaCopyPasteBehavior(vela::IElement* owner) : owner(owner) {}
+    using OwnedElementComponent::OwnedElementComponent;
     std::string GetKind() const override;
-    vela::IElement* GetOwnerElement() const override { return owner; }
-
-private:
-    vela::IElement* owner;
 };
 } // namespace qx

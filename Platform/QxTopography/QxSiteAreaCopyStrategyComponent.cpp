@@ -1,4 +1,4 @@
-// How a site area's content is copied with its element.
+// The copy-strategy component that the topography module installs on a site area's element.
 #include "QxTopography/QxSiteAreaCopyStrategyComponent.h"
 
 #include "VelaModel/ElementComponentKinds.h"

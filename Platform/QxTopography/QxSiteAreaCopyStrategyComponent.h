@@ -1,19 +1,16 @@
-// How a site area's content is copied with its element.
+// The copy-strategy component that the topography module installs on a site area's element.
 #pragma once
 
+#include "VelaModel/OwnedElementComponent.h"
 #include "VelaModelInterface/IElementCopyStrategyComponent.h"
 
 namespace qx
 {
 /// Stored as kind "qx::QxSiteAreaCopyStrategyComponent".
-class VELA_API QxSiteAreaCopyStrategyComponent : public vela::IElementCopyStrategyComponent
+class VELA_API QxSiteAreaCopyStrategyComponent : public vela::OwnedElementComponent<vela::IElementCopyStrategyComponent>
 {
 public:
-    explicit QxSiteAreaCopyStrategyComponent(vela::IElement* owner) : owner(owner) {}
+    using OwnedElementComponent::OwnedElementComponent;
     std::string GetKind() const override;
-    vela::IElement* GetOwnerElement() const override { return owner; }
-
-private:
-    vela::IElement* owner;
 };
 } // namespace qx

@@ -1,4 +1,4 @@
-// The grips of a site area's outline and text offered to the user interface.
+// The user-interface manipulator component that the topography module installs on a site area's element.
 #include "QxTopography/SiteAreaUiManipulatorComponent.h"
 
 #include "VelaModel/ElementComponentKinds.h"

@@ -1,19 +1,16 @@
-// The grips of a site area's outline and text offered to the user interface.
+// The user-interface manipulator component that the topography module installs on a site area's element.
 #pragma once
 
+#include "VelaModel/OwnedElementComponent.h"
 #include "VelaModelInterface/IElementUiManipulatorComponent.h"
 
 namespace qx
 {
 /// Stored as kind "qx::SiteAreaUiManipulatorComponent".
-class VELA_API SiteAreaUiManipulatorComponent : public vela::IElementUiManipulatorComponent
+class VELA_API SiteAreaUiManipulatorComponent : public vela::OwnedElementComponent<vela::IElementUiManipulatorComponent>
 {
 public:
-    explicit SiteAreaUiManipulatorComponent(vela::IElement* owner) : owner(owner) {}
+    using OwnedElementComponent::OwnedElementComponent;
     std::string GetKind() const override;
-    vela::IElement* GetOwnerElement() const override { return owner; }
-
-private:
-    vela::IElement* owner;
 };
 } // namespace qx

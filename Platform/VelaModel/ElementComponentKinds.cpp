@@ -1,6 +1,8 @@
 // Factories of the stored kinds of a generic element's replaceable components, and the platform's plain kinds.
 #include "VelaModel/ElementComponentKinds.h"
 
+#include "VelaModel/OwnedElementComponent.h"
+
 #include <map>
 
 namespace vela
@@ -8,16 +10,14 @@ namespace vela
 namespace
 {
 /// A component that only knows its owner: what a generic element has until a module installs its own.
-template <class Interface> class PlainComponent : public Interface
+template <class Interface> class PlainComponent : public OwnedElementComponent<Interface>
 {
 public:
-    PlainComponent(const char* kind, IElement& owner) : kind(kind), owner(owner) {}
+    PlainComponent(const char* kind, IElement& owner) : OwnedElementComponent<Interface>(&owner), kind(kind) {}
     std::string GetKind() const override { return kind; }
-    IElement* GetOwnerElement() const override { return &owner; }
 
 private:
     const char* kind;
-    IElement& owner;
 };
 
 template <class Interface> const char* PlainKind();

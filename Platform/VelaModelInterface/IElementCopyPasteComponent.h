@@ -2,21 +2,13 @@
 // it owns.
 #pragma once
 
-#include "VelaFoundation/VelaExport.h"
-
-#include <string>
+#include "VelaModelInterface/IElementComponent.h"
 
 namespace vela
 {
-class IElement;
-
-class VELA_API IElementCopyPasteComponent
+class VELA_API IElementCopyPasteComponent : public IElementComponent
 {
 public:
-    virtual ~IElementCopyPasteComponent();
-    /// The name under which the component is stored and made again.
-    virtual std::string GetKind() const = 0;
-    /// The element the component serves.
-    virtual IElement* GetOwnerElement() const = 0;
+    ~IElementCopyPasteComponent() override;
 };
 } // namespace vela

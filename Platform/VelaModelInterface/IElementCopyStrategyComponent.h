@@ -2,21 +2,13 @@
 // content it owns.
 #pragma once
 
-#include "VelaFoundation/VelaExport.h"
-
-#include <string>
+#include "VelaModelInterface/IElementComponent.h"
 
 namespace vela
 {
-class IElement;
-
-class VELA_API IElementCopyStrategyComponent
+class VELA_API IElementCopyStrategyComponent : public IElementComponent
 {
 public:
-    virtual ~IElementCopyStrategyComponent();
-    /// The name under which the component is stored and made again.
-    virtual std::string GetKind() const = 0;
-    /// The element the component serves.
-    virtual IElement* GetOwnerElement() const = 0;
+    ~IElementCopyStrategyComponent() override;
 };
 } // namespace vela

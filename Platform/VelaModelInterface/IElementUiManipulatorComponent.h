@@ -2,21 +2,13 @@
 // content it owns.
 #pragma once
 
-#include "VelaFoundation/VelaExport.h"
-
-#include <string>
+#include "VelaModelInterface/IElementComponent.h"
 
 namespace vela
 {
-class IElement;
-
-class VELA_API IElementUiManipulatorComponent
+class VELA_API IElementUiManipulatorComponent : public IElementComponent
 {
 public:
-    virtual ~IElementUiManipulatorComponent();
-    /// The name under which the component is stored and made again.
-    virtual std::string GetKind() const = 0;
-    /// The element the component serves.
-    virtual IElement* GetOwnerElement() const = 0;
+    ~IElementUiManipulatorComponent() override;
 };
 } // namespace vela

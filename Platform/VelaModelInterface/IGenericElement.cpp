@@ -4,6 +4,7 @@
 namespace vela
 {
 IElementTransformationComponent::~IElementTransformationComponent() = default;
+IElementComponent::~IElementComponent() = default;
 IElementCopyPasteComponent::~IElementCopyPasteComponent() = default;
 IElementCopyStrategyComponent::~IElementCopyStrategyComponent() = default;
 IElementUiManipulatorComponent::~IElementUiManipulatorComponent() = default;
