@@ -28,6 +28,8 @@ double TwiceSignedArea(const std::vector<vela::Vector3d>& outline)
 
 vela::Vector3d FiniteVector(const nlohmann::json& stored)
 {
+    if (!stored.is_array() || stored.size() != 3)
+        throw std::runtime_error("a point of a site area is not three numbers");
     const vela::Vector3d vector = vela::storage::Vector(stored);
     if (!std::isfinite(vector.X()) || !std::isfinite(vector.Y()) || !std::isfinite(vector.Z()))
         throw std::runtime_error("a point of a site area is not finite");
