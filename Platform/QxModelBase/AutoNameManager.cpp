@@ -8,21 +8,19 @@ namespace qx
 namespace
 {
 /// The name the element is to get, its own current name not counting as taken; empty when there is none.
-std::wstring UnrepeatableName(vela::Document& document, const vela::UniIdentity& category, const std::wstring& name)
+std::wstring UnrepeatableName(vela::Document& document, const vela::UniIdentity& category, const std::wstring& name,
+                              const std::wstring& current)
 {
     vela::ElementNameIndex& index = document.GetNameIndex();
-    if (!name.empty() && !index.Contains(category, name))
+    if (!name.empty() && !index.IsTakenByAnother(category, name, current))
         return name;
-    std::wstring base = name;
-    if (base.empty())
-    {
-        const vela::CategoryLibrary* library = document.GetCategoryLibrary();
-        const vela::ICategory* entry = library ? library->GetCategory(category) : nullptr;
-        if (!entry || entry->GetName().empty())
-            return std::wstring();
-        base = entry->GetName();
-    }
-    return base + std::to_wstring(index.LowestFreeNumber(category, base));
+    if (!name.empty())
+        return index.LowestFreeName(category, name, current);
+    const vela::CategoryLibrary* library = document.GetCategoryLibrary();
+    const vela::ICategory* entry = library ? library->GetCategory(category) : nullptr;
+    if (!entry || entry->GetName().empty())
+        return std::wstring();
+    return index.LowestFreeName(category, entry->GetName(), current);
 }
 } // namespace
 
@@ -33,12 +31,8 @@ bool AutoNameManager::SetUnrepeatableName(vela::IElement* element, const std::ws
     vela::Document* document = concrete ? concrete->GetDocument() : nullptr;
     if (!information || !document)
         return false;
-    const vela::UniIdentity category = information->GetCategoryUid();
-    const std::wstring current = information->GetName();
-    vela::ElementNameIndex& index = document->GetNameIndex();
-    index.Remove(category, current);
-    const std::wstring unrepeatable = UnrepeatableName(*document, category, name);
-    index.Add(category, current);
+    const std::wstring unrepeatable =
+        UnrepeatableName(*document, information->GetCategoryUid(), name, information->GetName());
     if (unrepeatable.empty())
         return false;
     information->SetName(unrepeatable);

@@ -75,33 +75,40 @@ vela::Vector3d QxSiteArea::CalculateCenter() const
     return vela::Vector3d(x, y, mean.Z());
 }
 
+void QxSiteArea::Record(const char* call)
+{
+    if (calls.size() == 2 * maxRecordedCalls)
+        calls.erase(calls.begin(), calls.begin() + maxRecordedCalls);
+    calls.push_back(call);
+}
+
 bool QxSiteArea::Refresh()
 {
-    calls.push_back("Refresh");
+    Record("Refresh");
     return true;
 }
 
 void QxSiteArea::SetTextPosition(const vela::Vector3d& position)
 {
-    calls.push_back("SetTextPosition");
+    Record("SetTextPosition");
     textPosition = position;
 }
 
 void QxSiteArea::SetArea(double value)
 {
-    calls.push_back("SetArea");
+    Record("SetArea");
     area = value;
 }
 
 void QxSiteArea::SetShowName(bool show)
 {
-    calls.push_back("SetShowName");
+    Record("SetShowName");
     showName = show;
 }
 
 void QxSiteArea::SetShowArea(bool show)
 {
-    calls.push_back("SetShowArea");
+    Record("SetShowArea");
     showArea = show;
 }
 

@@ -35,8 +35,9 @@ public:
     bool GetShowArea() const { return showArea; }
     void SetShowArea(bool show);
 
-    /// The names of the calls received since the object was made or loaded, in order; not stored.
-    const std::vector<std::string>& GetCallRecord() const { return calls; }
+    /// The names of the calls received since the object was made or loaded, in order, of the last 16 at least;
+    /// not stored.
+    std::vector<std::string> GetCallRecord() const { return {calls.begin(), calls.end()}; }
 
     std::string GetKind() const override;
     void SaveFields(nlohmann::json& out) const override;
@@ -45,11 +46,14 @@ public:
     bool Transform(const vela::Matrix4d& matrix) override;
 
 private:
+    static constexpr std::size_t maxRecordedCalls = 16;
+    void Record(const char* call);
+
     std::vector<vela::Vector3d> outline;
     vela::Vector3d textPosition;
     double area = 0.0;
     bool showName = false;
     bool showArea = false;
-    std::vector<std::string> calls;
+    std::vector<const char*> calls;
 };
 } // namespace qx

@@ -24,6 +24,8 @@ void ElementBasicInformation::SetName(const std::wstring& newName)
 
 void ElementBasicInformation::Change(const UniIdentity& newCategory, const std::wstring& newName)
 {
+    if (newCategory == category && newName == name)
+        return;
     if (Document* document = owner ? owner->GetDocument() : nullptr)
         document->OnNameChanged(category, name, newCategory, newName);
     category = newCategory;

@@ -20,7 +20,25 @@ int NumberAfter(const std::wstring& base, const std::wstring& name)
     }
     return number;
 }
+
+/// Replaces what follows base in name by the number in decimal.
+void SetNumber(std::wstring& name, std::size_t baseSize, int number)
+{
+    wchar_t digits[12];
+    wchar_t* first = digits + sizeof(digits) / sizeof(digits[0]);
+    do
+        *--first = static_cast<wchar_t>(L'0' + number % 10);
+    while ((number /= 10) > 0);
+    name.resize(baseSize);
+    name.append(first, digits + sizeof(digits) / sizeof(digits[0]));
+}
 } // namespace
+
+bool ElementNameIndex::Names::IsTakenByAnother(const std::wstring& name, const std::wstring& ownName) const
+{
+    const auto use = uses.find(name);
+    return use != uses.end() && (use->second > 1 || name != ownName);
+}
 
 void ElementNameIndex::Add(const UniIdentity& category, const std::wstring& name)
 {
@@ -46,18 +64,31 @@ void ElementNameIndex::Remove(const UniIdentity& category, const std::wstring& n
     }
 }
 
-bool ElementNameIndex::Contains(const UniIdentity& category, const std::wstring& name) const
+bool ElementNameIndex::IsTakenByAnother(const UniIdentity& category, const std::wstring& name,
+                                        const std::wstring& ownName) const
 {
     const auto names = byCategory.find(category);
-    return names != byCategory.end() && names->second.uses.count(name) != 0;
+    return names != byCategory.end() && names->second.IsTakenByAnother(name, ownName);
 }
 
-int ElementNameIndex::LowestFreeNumber(const UniIdentity& category, const std::wstring& base)
+std::wstring ElementNameIndex::LowestFreeName(const UniIdentity& category, const std::wstring& base,
+                                              const std::wstring& ownName)
 {
     Names& names = byCategory[category];
-    int& candidate = names.firstCandidate.emplace(base, 1).first->second;
-    while (names.uses.count(base + std::to_wstring(candidate)) != 0)
-        ++candidate;
-    return candidate;
+    auto known = names.firstCandidate.find(base);
+    if (known == names.firstCandidate.end())
+        known = names.firstCandidate.emplace(base, 1).first;
+    int& candidate = known->second;
+    // The own number may lie below the first candidate: every number there is taken, if only by the element itself.
+    const int own = NumberAfter(base, ownName);
+    if (own > 0 && own < candidate && !names.IsTakenByAnother(ownName, ownName))
+        return ownName;
+    std::wstring name = base;
+    for (;; ++candidate)
+    {
+        SetNumber(name, base.size(), candidate);
+        if (!names.IsTakenByAnother(name, ownName))
+            return name;
+    }
 }
 } // namespace vela
