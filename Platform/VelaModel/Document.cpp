@@ -163,6 +163,7 @@ std::vector<IElement*> Document::GetAllElements()
 
 std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& category)
 {
+    RecordCall(L"GetElementsByCategoryUid " + category.GetGuidString());
     std::vector<IElement*> found;
     for (auto& [id, element] : elements)
         if (element && element->GetBasicInformation() && element->GetBasicInformation()->GetCategoryUid() == category)
