@@ -111,7 +111,8 @@ bool StructurePlate::Rebuild(const StructureProfileInstanceEditElementInput& inp
     body = StructurePlateBody{profile, vela::Vector3d(0.0, 0.0, -thickness)};
     ++editCount;
     if (vela::Document* document = GetDocument())
-        document->RecordCall(std::wstring(editName) + L" " + std::to_wstring(GetElementId().AsInt64()));
+        document->RecordCall(std::wstring(editName) + L" " + std::to_wstring(GetElementId().AsInt64()) +
+                             (input.slopeLine ? L" with a slope line" : L""));
     return true;
 }
 } // namespace qx

@@ -50,8 +50,9 @@ public:
 protected:
     /// Takes the profile from the input's model lines (their start points, in order), sets the placement to
     /// identity, since the lines already stand where the placement put the old profile, and builds the body
-    /// downwards by the thickness. Notes the edit as "editName id" in the document's call record. False,
-    /// changing nothing, when the input holds no model line or a null one.
+    /// downwards by the thickness. Notes the edit as "editName id" in the document's call record, followed by
+    /// " with a slope line" when the input carries one. False, changing nothing, when the input holds no
+    /// model line or a null one.
     bool Rebuild(const StructureProfileInstanceEditElementInput& input, const wchar_t* editName);
 
 private:
