@@ -90,7 +90,7 @@ void StructurePlate::LoadFields(const nlohmann::json& in)
     else
         body = StructurePlateBody{Points(storedBody.at("base")), vela::storage::Vector(storedBody.at("extrusion"))};
     const nlohmann::json& edits = in.at("edits");
-    if (!edits.is_number_unsigned() || edits.get<std::uint64_t>() > 1000000)
+    if (!edits.is_number_integer() || edits.get<std::int64_t>() < 0 || edits.get<std::int64_t>() > 1000000)
         throw std::runtime_error("a plate's edit count is not a small count");
     editCount = edits.get<int>();
 }
