@@ -12,14 +12,18 @@
 
 namespace
 {
-// Three decimals, and no "-0.000" from rounding noise, so that equal outlines print alike.
+// At most three decimals, and no "-0" from rounding noise, so that equal outlines print alike.
 std::string Number(double value)
 {
     if (std::fabs(value) < 0.0005)
         value = 0.0;
     std::ostringstream text;
     text << std::fixed << std::setprecision(3) << value;
-    return text.str();
+    std::string shown = text.str();
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (shown.back() == '.')
+        shown.pop_back();
+    return shown;
 }
 
 std::string Points(const std::vector<vela::Vector3d>& points)
@@ -76,6 +80,8 @@ const host::ShowPrinterRegistrar printer({
                 out << "    slope line: " << floor->GetSlopeLineId().AsInt64() << ", slope"
                     << (floor->GetSlope() ? Points({floor->GetSlope()->start, floor->GetSlope()->end}) : " none")
                     << '\n';
+            else
+                out << "    slope line: none\n";
             out << "    profile:" << Points(plate->GetProfile()) << '\n'
                 << "    world outline:" << Points(plate->GetWorldOutline()) << '\n';
         }
