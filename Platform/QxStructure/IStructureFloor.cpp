@@ -14,7 +14,6 @@ IStructureFloor* IStructureFloor::Get(vela::IInstance* instance)
 
 IStructureFloor* IStructureFloor::Edit(const StructureProfileInstanceEditElementInput* input)
 {
-    StructureFloor* floor = FindPlateToEdit<StructureFloor>(input);
-    return floor && floor->EditFrom(*input) ? floor : nullptr;
+    return EditPlate<StructureFloor>(input);
 }
 } // namespace qx

@@ -14,7 +14,6 @@ IStructureRaftFoundation* IStructureRaftFoundation::Get(vela::IInstance* instanc
 
 IStructureRaftFoundation* IStructureRaftFoundation::Edit(const StructureProfileInstanceEditElementInput* input)
 {
-    StructureRaftFoundation* raft = FindPlateToEdit<StructureRaftFoundation>(input);
-    return raft && raft->EditFrom(*input) ? raft : nullptr;
+    return EditPlate<StructureRaftFoundation>(input);
 }
 } // namespace qx

@@ -19,28 +19,32 @@ nlohmann::json Points(const std::vector<vela::Vector3d>& points)
     return stored;
 }
 
-std::vector<vela::Vector3d> Points(const nlohmann::json& stored)
+// Reads an array entry by entry; throws for anything but an array.
+template <class T, class ReadOne> std::vector<T> Entries(const nlohmann::json& stored, const char* what, ReadOne read)
 {
     if (!stored.is_array())
-        throw std::runtime_error("plate points are not an array");
-    std::vector<vela::Vector3d> points;
-    for (const nlohmann::json& point : stored)
-        points.push_back(vela::storage::Vector(point));
-    return points;
+        throw std::runtime_error(std::string(what) + " are not an array");
+    std::vector<T> entries;
+    for (const nlohmann::json& entry : stored)
+        entries.push_back(read(entry));
+    return entries;
+}
+
+std::vector<vela::Vector3d> Points(const nlohmann::json& stored)
+{
+    return Entries<vela::Vector3d>(stored, "plate points",
+                                   [](const nlohmann::json& point) { return vela::storage::Vector(point); });
 }
 
 std::vector<vela::ElementId> Ids(const nlohmann::json& stored)
 {
-    if (!stored.is_array())
-        throw std::runtime_error("plate curve ids are not an array");
-    std::vector<vela::ElementId> ids;
-    for (const nlohmann::json& id : stored)
-    {
-        if (!id.is_number_integer())
-            throw std::runtime_error("a plate curve id is not an integer");
-        ids.emplace_back(id.get<std::int64_t>());
-    }
-    return ids;
+    return Entries<vela::ElementId>(stored, "plate curve ids",
+                                    [](const nlohmann::json& id)
+                                    {
+                                        if (!id.is_number_integer())
+                                            throw std::runtime_error("a plate curve id is not an integer");
+                                        return vela::ElementId(id.get<std::int64_t>());
+                                    });
 }
 } // namespace
 

@@ -63,11 +63,13 @@ private:
     int editCount = 0;
 };
 
-/// The plate of kind Plate that the input's id names in the input's document, or null.
-template <class Plate> Plate* FindPlateToEdit(const StructureProfileInstanceEditElementInput* input)
+/// Edits the plate of kind Plate that the input's id names in the input's document through its EditFrom;
+/// null when there is none or the edit refuses the input.
+template <class Plate> Plate* EditPlate(const StructureProfileInstanceEditElementInput* input)
 {
     if (!input || !input->document)
         return nullptr;
-    return dynamic_cast<Plate*>(input->document->GetElement(input->elementId));
+    auto* plate = dynamic_cast<Plate*>(input->document->GetElement(input->elementId));
+    return plate && plate->EditFrom(*input) ? plate : nullptr;
 }
 } // namespace qx
