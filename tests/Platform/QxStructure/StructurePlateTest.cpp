@@ -124,6 +124,12 @@ TEST_F(StructurePlateTest, EditOfWhatIsNoPlateOfThatKindAnswersNullAndChangesNot
     }
     EXPECT_EQ(nullptr, qx::IStructureFloor::Edit(nullptr));
     EXPECT_EQ(nullptr, qx::IStructureRaftFoundation::Edit(nullptr));
+    const Input fresh;
+    EXPECT_EQ(nullptr, fresh.document);
+    EXPECT_TRUE(fresh.modelLines.empty());
+    EXPECT_EQ(nullptr, fresh.slopeLine);
+    EXPECT_EQ(ElementId::InvalidID, fresh.elementId);
+    EXPECT_EQ(nullptr, qx::IStructureFloor::Edit(&fresh));
     EXPECT_EQ(before, document->ToJson());
     EXPECT_TRUE(document->GetCallRecord().empty());
 }
