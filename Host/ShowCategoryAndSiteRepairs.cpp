@@ -68,7 +68,7 @@ void PrintTopographies(vela::Document& document, std::ostream& out)
 }
 
 const host::ShowPrinterRegistrar printer({
-    400,
+    500,
     [](vela::Document& document, std::ostream& out)
     {
         PrintImportedCategories(document, out);
