@@ -17,6 +17,11 @@ std::string NameOf(const vela::UniIdentity& identity)
     return host::Narrow(qx::CategoryIdentityNames::NameOf(identity));
 }
 
+std::string KindOf(const vela::IElementComponent* component)
+{
+    return component ? component->GetKind() : "(none)";
+}
+
 std::ostream& operator<<(std::ostream& out, const vela::Vector3d& point)
 {
     return out << '(' << point.X() << ", " << point.Y() << ", " << point.Z() << ')';
@@ -51,9 +56,9 @@ void PrintSiteAreas(vela::Document& document, std::ostream& out)
             document.GetElement(element->GetElementId())->GetBasicInformation();
         out << "  " << (information ? host::Narrow(information->GetName()) : "") << " ("
             << (information ? NameOf(information->GetCategoryUid()) : "") << "): components "
-            << element->GetElementCopyPasteComponent()->GetKind() << ", "
-            << element->GetElementCopyStrategyComponent()->GetKind() << ", "
-            << element->GetElementUiManipulatorComponent()->GetKind() << "; text at " << siteArea->GetTextPosition()
+            << KindOf(element->GetElementCopyPasteComponent()) << ", "
+            << KindOf(element->GetElementCopyStrategyComponent()) << ", "
+            << KindOf(element->GetElementUiManipulatorComponent()) << "; text at " << siteArea->GetTextPosition()
             << "; area " << siteArea->GetArea() << "; name shown " << (siteArea->GetShowName() ? "yes" : "no")
             << "; area shown " << (siteArea->GetShowArea() ? "yes" : "no") << '\n';
     }
