@@ -24,20 +24,25 @@ const vela::NdbDocUpgrader& Upgrader(const std::wstring& name)
     throw std::runtime_error("no such upgrader");
 }
 
-void Run(benchmark::State& state, const wchar_t* name, vela::Document& document)
+using MakeDocument = vela::OwnerPtr<vela::Document> (*)(std::int64_t count);
+
+/// The upgrader's routine, run again and again on one document of N.
+void Routine(benchmark::State& state, const wchar_t* name, MakeDocument make)
 {
+    const auto document = make(state.range(0));
     const vela::NdbDocUpgrader& upgrader = Upgrader(name);
     for (auto _ : state)
-        upgrader.Run(static_cast<vela::IDocument*>(&document));
+        upgrader.Run(static_cast<vela::IDocument*>(document.get()));
 }
 
 /// Reads every element's category, as each routine must.
-void WalkCategories(benchmark::State& state, vela::Document& document)
+void WalkCategories(benchmark::State& state, MakeDocument make)
 {
+    const auto document = make(state.range(0));
     for (auto _ : state)
     {
         std::size_t valid = 0;
-        for (vela::IElement* element : document.GetAllElements())
+        for (vela::IElement* element : document->GetAllElements())
             valid += element->GetBasicInformation()->GetCategoryUid().IsValid();
         benchmark::DoNotOptimize(valid);
     }
@@ -50,12 +55,6 @@ vela::OwnerPtr<vela::Document> CategoryDocument(std::int64_t count)
     for (const vela::UniIdentity& uid : qxbench::Identities(count))
         document->GetCategoryLibrary()->InsertCategory(vela::ICategory::Create(uid, L"c", L"d"));
     return document;
-}
-
-void KPACategory(benchmark::State& state)
-{
-    auto document = CategoryDocument(state.range(0));
-    Run(state, L"UpdateKPACategory20201021", *document);
 }
 
 void KPACategoryBaseline(benchmark::State& state)
@@ -81,17 +80,6 @@ vela::OwnerPtr<vela::Document> InteractionDocument(std::int64_t count)
     return document;
 }
 
-void InteractionComponents(benchmark::State& state)
-{
-    auto document = InteractionDocument(state.range(0));
-    Run(state, L"interactionComponentsUpgrader20210203", *document);
-}
-
-void InteractionComponentsBaseline(benchmark::State& state)
-{
-    WalkCategories(state, *InteractionDocument(state.range(0)));
-}
-
 // N generic elements with site areas, of an office region and of the site region in turn.
 vela::OwnerPtr<vela::Document> SiteAreaDocument(std::int64_t count)
 {
@@ -107,17 +95,6 @@ vela::OwnerPtr<vela::Document> SiteAreaDocument(std::int64_t count)
     return document;
 }
 
-void SiteArea(benchmark::State& state)
-{
-    auto document = SiteAreaDocument(state.range(0));
-    Run(state, L"updateSiteArea20201110", *document);
-}
-
-void SiteAreaBaseline(benchmark::State& state)
-{
-    WalkCategories(state, *SiteAreaDocument(state.range(0)));
-}
-
 // N topographies, a third of them with the same name and the rest without one.
 vela::OwnerPtr<vela::Document> TopographyDocument(std::int64_t count)
 {
@@ -126,12 +103,6 @@ vela::OwnerPtr<vela::Document> TopographyDocument(std::int64_t count)
     for (std::int64_t i = 0; i < count; ++i)
         document->AddElement(vela::MakeOwner<vela::Element>(Q::QX_TOPOGRAPHY, i % 3 ? L"" : L"山"));
     return document;
-}
-
-void Topography(benchmark::State& state)
-{
-    auto document = TopographyDocument(state.range(0));
-    Run(state, L"updateTopography20201112", *document);
 }
 
 // The work no naming avoids: reading each topography's name and finding it among the names of its category.
@@ -152,11 +123,23 @@ void TopographyBaseline(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(KPACategory)->Name("Upgrade/KPACategory")->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(Routine, KPACategory, L"UpdateKPACategory20201021", CategoryDocument)
+    ->Name("Upgrade/KPACategory")
+    ->Apply(qxbench::Decades);
 BENCHMARK(KPACategoryBaseline)->Name("Upgrade/KPACategory/baseline")->Apply(qxbench::Decades);
-BENCHMARK(InteractionComponents)->Name("Upgrade/InteractionComponents")->Apply(qxbench::Decades);
-BENCHMARK(InteractionComponentsBaseline)->Name("Upgrade/InteractionComponents/baseline")->Apply(qxbench::Decades);
-BENCHMARK(SiteArea)->Name("Upgrade/SiteArea")->Apply(qxbench::Decades);
-BENCHMARK(SiteAreaBaseline)->Name("Upgrade/SiteArea/baseline")->Apply(qxbench::Decades);
-BENCHMARK(Topography)->Name("Upgrade/Topography")->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(Routine, InteractionComponents, L"interactionComponentsUpgrader20210203", InteractionDocument)
+    ->Name("Upgrade/InteractionComponents")
+    ->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(WalkCategories, InteractionComponents, InteractionDocument)
+    ->Name("Upgrade/InteractionComponents/baseline")
+    ->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(Routine, SiteArea, L"updateSiteArea20201110", SiteAreaDocument)
+    ->Name("Upgrade/SiteArea")
+    ->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(WalkCategories, SiteArea, SiteAreaDocument)
+    ->Name("Upgrade/SiteArea/baseline")
+    ->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(Routine, Topography, L"updateTopography20201112", TopographyDocument)
+    ->Name("Upgrade/Topography")
+    ->Apply(qxbench::Decades);
 BENCHMARK(TopographyBaseline)->Name("Upgrade/Topography/baseline")->Apply(qxbench::Decades);
