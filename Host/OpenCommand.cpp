@@ -1,5 +1,6 @@
 // "open": opens a project file as the application does, and tells what the user would be told.
 #include "HostCommand.h"
+#include "LoadErrorNames.h"
 
 #include "Utils/QxDocUtils.h"
 #include "VelaModelInterface/IDocument.h"
@@ -9,14 +10,10 @@ namespace
 const host::HostCommandRegistrar registrar({
     "open",
     "PATH",
-    "open a project file; print whether a document was opened, both error codes and the message",
-    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+    "open a project file; print whether a document was opened, both error codes and the message; fails unless "
+    "opened with neither error",
+    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream&)
     {
-        if (arguments.size() != 1)
-        {
-            err << "qxhost: open takes one PATH\n";
-            return 2;
-        }
         vela::IDocument* document = nullptr;
         vela::DocumentLoadError loadError = vela::DocumentLoadError::NoError;
         qx::QxDocumentLoadError productError = qx::QxDocumentLoadError::None;
@@ -24,10 +21,11 @@ const host::HostCommandRegistrar registrar({
         const bool opened = qx::QxDocUtils::OpenDocument(host::Widen(arguments[0]), false, false, false, document,
                                                          loadError, productError, message);
         out << "document opened: " << (opened ? "yes" : "no") << '\n'
-            << "platform load error: " << static_cast<int>(loadError) << '\n'
-            << "product load error: " << static_cast<int>(productError) << '\n'
+            << "platform load error: " << host::DescribeLoadError(loadError) << '\n'
+            << "product load error: " << host::DescribeProductLoadError(productError) << '\n'
             << "message: " << host::Narrow(message) << '\n';
-        return opened ? 0 : 1;
+        const bool clean = loadError == vela::DocumentLoadError::NoError && productError == qx::QxDocumentLoadError::None;
+        return opened && clean ? host::HostStatus::Done : host::HostStatus::Failed;
     },
 });
 } // namespace

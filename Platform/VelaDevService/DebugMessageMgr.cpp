@@ -1,11 +1,11 @@
-// Developer debug warnings: recorded for tests, printed to standard error when VELA_DEBUG_WARNINGS is set.
+// Developer debug warnings: recorded for tests, printed to standard error when VELA_DEBUG_WARNINGS is on.
 #include "VelaDevService/DebugMessageMgr.h"
 
+#include "VelaDevService/EnvironmentSetting.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/TestControl.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace vela
 {
@@ -26,7 +26,7 @@ void DebugMessageMgr::ShowDebugWarn(const std::string& file, int line, const std
     const auto slash = file.find_last_of("/\\");
     DebugMessage warning{
         slash == std::string::npos ? file : file.substr(slash + 1), line, function, message, author, date};
-    if (std::getenv("VELA_DEBUG_WARNINGS") != nullptr)
+    if (EnvironmentSetting::IsOn("VELA_DEBUG_WARNINGS"))
         std::fprintf(stderr, "debug warning %s:%d %s: %s\n", warning.file.c_str(), line, function.c_str(),
                      StringUtil::ToUtf8(message).c_str());
     warnings.push_back(std::move(warning));
