@@ -12,8 +12,8 @@ namespace host
 /// An option a command accepts, such as "--save-as PATH".
 struct HostOption
 {
-    std::string name;    ///< with its dashes, such as "--save-as"
-    std::string value;   ///< the value's name in the usage text, such as "PATH"; empty for a switch
+    std::string name;  ///< with its dashes, such as "--save-as"
+    std::string value; ///< the value's name in the usage text, such as "PATH"; empty for a switch
     std::string summary;
 };
 

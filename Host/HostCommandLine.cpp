@@ -153,8 +153,7 @@ const HostOption* FindOption(const HostCommand& command, const std::string& name
 
 // Splits the command's arguments into positional ones and declared options; an argument that starts with
 // '-' is always an option, so that a mistyped option is never taken for a file name.
-int RunCommand(const HostCommand& command, const std::vector<std::string>& given, std::ostream& out,
-               std::ostream& err)
+int RunCommand(const HostCommand& command, const std::vector<std::string>& given, std::ostream& out, std::ostream& err)
 {
     HostArguments arguments;
     for (std::size_t i = 0; i < given.size(); ++i)
@@ -216,9 +215,8 @@ int RunHost(const std::vector<std::string>& arguments, std::ostream& out, std::o
         }
         const HostCommand* command = arguments.size() == 2 ? HostCommands::Find(arguments[1]) : nullptr;
         if (!command)
-            return PrintUsageError(arguments.size() == 2 ? "unknown command '" + arguments[1] + "'"
-                                                    : "help takes one COMMAND",
-                              err);
+            return PrintUsageError(
+                arguments.size() == 2 ? "unknown command '" + arguments[1] + "'" : "help takes one COMMAND", err);
         PrintCommandUsage(*command, out);
         return HostStatus::Done;
     }

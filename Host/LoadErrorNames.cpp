@@ -51,8 +51,7 @@ std::string DescribeLoadError(vela::DocumentLoadError error)
     for (const CodeName& row : LoadErrorNames)
         if (row.value == value)
             name = row.name;
-    return std::to_string(value) + " " + name + " (" + Narrow(qx::QxFileErrorMessage::GetOpenErrorMessage(error)) +
-           ")";
+    return std::to_string(value) + " " + name + " (" + Narrow(qx::QxFileErrorMessage::GetOpenErrorMessage(error)) + ")";
 }
 
 std::string DescribeProductLoadError(qx::QxDocumentLoadError error)

@@ -24,7 +24,8 @@ const host::HostCommandRegistrar registrar({
             << "platform load error: " << host::DescribeLoadError(loadError) << '\n'
             << "product load error: " << host::DescribeProductLoadError(productError) << '\n'
             << "message: " << host::Narrow(message) << '\n';
-        const bool clean = loadError == vela::DocumentLoadError::NoError && productError == qx::QxDocumentLoadError::None;
+        const bool clean =
+            loadError == vela::DocumentLoadError::NoError && productError == qx::QxDocumentLoadError::None;
         return opened && clean ? host::HostStatus::Done : host::HostStatus::Failed;
     },
 });

@@ -75,8 +75,8 @@ int PrintStyles(std::ostream& out, std::ostream& err)
         styleCount += style ? 1 : 0;
         materialCount += material ? 1 : 0;
         if (style)
-            rows.push_back({host::Narrow(qx::CategoryIdentityNames::NameOf(category->GetUid())), style->GetValues(),
-                            material});
+            rows.push_back(
+                {host::Narrow(qx::CategoryIdentityNames::NameOf(category->GetUid())), style->GetValues(), material});
     }
     PrintTable(out, rows);
     out << styleCount << " styles, " << materialCount << " materials\n";

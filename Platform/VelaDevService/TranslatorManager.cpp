@@ -21,7 +21,8 @@ void LoadFromEnvironment(TranslatorManager& translator)
     if (file && *file && !translator.LoadTableFile(file) && !told)
     {
         told = true;
-        std::fprintf(stderr, "vela: cannot read the translation file '%s' (VELA_TRANSLATION_FILE); texts stay as written\n",
+        std::fprintf(stderr,
+                     "vela: cannot read the translation file '%s' (VELA_TRANSLATION_FILE); texts stay as written\n",
                      file);
     }
 }
