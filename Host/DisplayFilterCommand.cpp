@@ -4,7 +4,7 @@
 #include "QxAidedModel/QxDocumentDisplayVisibilityFilter.h"
 #include "QxDocumentVisibilityFilterUtils.h"
 #include "QxModelBase/CategoryIdentityNames.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 #include "VelaModelInterface/IElementVisibilityFilterManager.h"
 
 namespace

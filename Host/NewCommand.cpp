@@ -11,7 +11,7 @@
 #include "QxModelBase/ITarnModelView.h"
 #include "VelaDevService/FileSystem.h"
 #include "VelaDevService/Guid.h"
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 #include "VelaModelInterface/IFillPattern.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"

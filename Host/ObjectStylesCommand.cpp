@@ -3,7 +3,7 @@
 
 #include "QxGraphicsStyleFilter.h"
 #include "QxModelBase/CategoryIdentityNames.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 
 #include "VelaDevService/FilePath.h"
 #include "VelaDevService/StringUtil.h"
-#include "VelaModelInterface/DocumentFile.h"
+#include "VelaModel/DocumentFile.h"
 #include "VelaModelInterface/IDocumentManager.h"
 
 #include <filesystem>

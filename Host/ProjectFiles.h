@@ -1,7 +1,7 @@
 // Saving a project as the application does: the project file, and the version file in its data folder.
 #pragma once
 
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "ProjectFiles.h"
 
 #include "QxAidedModel/QxOpenDocumentManager.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 #include "VelaModelInterface/UniIdentity.h"
 
 namespace

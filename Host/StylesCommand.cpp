@@ -3,8 +3,8 @@
 
 #include "QxGraphicsStyleFilter.h"
 #include "QxModelBase/CategoryIdentityNames.h"
-#include "VelaModelInterface/Document.h"
-#include "VelaModelInterface/GraphicsStyle.h"
+#include "VelaModel/Document.h"
+#include "VelaModel/GraphicsStyle.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"
 

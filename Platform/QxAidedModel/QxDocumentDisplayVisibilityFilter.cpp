@@ -2,9 +2,9 @@
 #include "QxAidedModel/QxDocumentDisplayVisibilityFilter.h"
 
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
-#include "VelaModelInterface/ElementVisibilityFilterManager.h"
+#include "VelaModel/ElementVisibilityFilterManager.h"
 #include "VelaModelInterface/IElement.h"
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/JsonStorage.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Every new document gets every category constant of the platform and the product in its library.
 #include "QxModelBase/CategoryIdentityNames.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include "QxModelBase/ILevelType.h"
 #include "QxModelBase/ModelElement.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/JsonStorage.h"
 
 namespace qx
 {

@@ -3,8 +3,8 @@
 
 #include "QxModelBase/ModelCallFailures.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
-#include "VelaModelInterface/ElementWith.h"
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/ElementWith.h"
+#include "VelaModel/JsonStorage.h"
 
 namespace qx
 {

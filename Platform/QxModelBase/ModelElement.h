@@ -3,7 +3,7 @@
 
 #include "QxModelBase/IModelObject.h"
 #include "QxModelBase/ModelCallFailures.h"
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 
 #include <optional>
 

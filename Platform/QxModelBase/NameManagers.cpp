@@ -2,7 +2,7 @@
 #include "QxModelBase/NameManagers.h"
 
 #include "QxModelBase/ModelCallFailures.h"
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 
 namespace qx
 {

@@ -5,8 +5,8 @@
 
 #include "QxModelBase/ILevel.h"
 #include "QxModelBase/ModelCallFailures.h"
-#include "VelaModelInterface/ElementWith.h"
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/ElementWith.h"
+#include "VelaModel/JsonStorage.h"
 
 #include <optional>
 

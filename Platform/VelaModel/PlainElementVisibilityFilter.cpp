@@ -1,8 +1,8 @@
 // The platform's own named filter: it shows every element and lets every element be edited.
 #include "VelaModel/PlainElementVisibilityFilter.h"
 
-#include "VelaModelInterface/ElementVisibilityFilterManager.h"
-#include "VelaModelInterface/JsonStorage.h"
+#include "VelaModel/ElementVisibilityFilterManager.h"
+#include "VelaModel/JsonStorage.h"
 
 namespace vela
 {

@@ -2,7 +2,7 @@
 #include "VelaModel/ThemeManager.h"
 
 #include "VelaFoundation/TestControl.h"
-#include "VelaModelInterface/GraphicsStyleData.h"
+#include "VelaModel/GraphicsStyleData.h"
 
 namespace vela
 {

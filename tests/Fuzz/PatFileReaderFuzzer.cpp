@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the PAT reader: it must never crash, and what it keeps must be well formed.
-#include "VelaModelInterface/PatFileReader.h"
+#include "VelaModel/PatFileReader.h"
 
 #include <cmath>
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include "Support/PlatformTest.h"
 #include "Support/TemporaryFolder.h"
 #include "VelaDevService/StringUtil.h"
-#include "VelaModelInterface/DocumentManager.h"
+#include "VelaModel/DocumentManager.h"
 
 #include <filesystem>
 #include <sstream>

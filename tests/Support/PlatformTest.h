@@ -3,7 +3,7 @@
 
 #include "VelaDevService/DebugMessageMgr.h"
 #include "VelaFoundation/TestControl.h"
-#include "VelaModelInterface/Document.h"
+#include "VelaModel/Document.h"
 
 #include <gtest/gtest.h>
 

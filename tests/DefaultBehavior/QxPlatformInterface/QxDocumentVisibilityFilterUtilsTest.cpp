@@ -6,7 +6,7 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaModel/PlainElementVisibilityFilter.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
-#include "VelaModelInterface/ElementVisibilityFilterManager.h"
+#include "VelaModel/ElementVisibilityFilterManager.h"
 
 #include <functional>
 

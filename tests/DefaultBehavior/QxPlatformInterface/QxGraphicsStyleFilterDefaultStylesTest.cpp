@@ -1,6 +1,7 @@
 // The default graphics styles and materials of a project document: rows, order, shared data and failures.
 #include "QxGraphicsStyleFilter.h"
 
+#include "ExpectedDefaultStyles.h"
 #include "QxAidedModel/QxAddinCategoryFilterManager.h"
 #include "QxModelBase/CategoryIdentityNames.h"
 #include "QxModelBase/QuarrixCategoryUniIdentities.h"
@@ -8,10 +9,10 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaModel/ThemeManager.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
-#include "VelaModelInterface/GraphicsMaterial.h"
-#include "VelaModelInterface/GraphicsMaterialManager.h"
-#include "VelaModelInterface/GraphicsStyle.h"
-#include "VelaModelInterface/GraphicsStyleManager.h"
+#include "VelaModel/GraphicsMaterial.h"
+#include "VelaModel/GraphicsMaterialManager.h"
+#include "VelaModel/GraphicsStyle.h"
+#include "VelaModel/GraphicsStyleManager.h"
 
 #include <functional>
 #include <map>
@@ -312,6 +313,97 @@ TEST_F(DefaultStylesTest, ExplicitRowsSetTheirCellsOverTheStartValues)
     };
     for (const auto& [first, second] : twins)
         EXPECT_EQ(StyleOf(*first)->GetValues(), StyleOf(*second)->GetValues());
+}
+
+// Every row against the product's table: its place, the theme data of a theme row, the cells of an explicit row.
+TEST_F(DefaultStylesTest, EveryStyleRowGivesItsTableValuesInTableOrder)
+{
+    ASSERT_TRUE(RunProject());
+    std::map<E, std::uint64_t> dataOfTheme;
+    for (const auto& fetch : vela::ThemeManager::GetInstance()->GetFetches())
+        dataOfTheme[fetch.value] = fetch.dataSerialNumber;
+    const auto& rows = qxtest::ExpectedStyleRows();
+    const auto& created = styles().GetCreateCalls();
+    ASSERT_EQ(rows.size(), created.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        const qxtest::ExpectedStyleRow& row = rows[i];
+        SCOPED_TRACE(vela::StringUtil::ToUtf8(qx::CategoryIdentityNames::NameOf(*row.category)));
+        EXPECT_EQ(*row.category, created[i].category);
+        const vela::GraphicsStyle* style = StyleOf(*row.category);
+        ASSERT_NE(nullptr, style);
+        if (row.theme)
+        {
+            ASSERT_EQ(1u, dataOfTheme.count(*row.theme));
+            EXPECT_EQ(dataOfTheme[*row.theme], created[i].dataSerialNumber);
+            EXPECT_EQ(vela::ThemeManager::GetThemeValues(*row.theme), style->GetValues());
+            continue;
+        }
+        const qxtest::ExpectedStyleCells& cells = row.cells;
+        vela::GraphicsStyleValues expected = kStart;
+        expected.surfaceColor = cells.surfaceColor.value_or(expected.surfaceColor);
+        expected.surfaceOpacity = cells.surfaceOpacity.value_or(expected.surfaceOpacity);
+        expected.projectionLineColor = cells.projectionLineColor.value_or(expected.projectionLineColor);
+        expected.projectionLineWidth = cells.projectionLineWidth.value_or(expected.projectionLineWidth);
+        if (cells.projectionLineTypeName)
+            expected.projectionLineTypeName = cells.projectionLineTypeName;
+        expected.cutLineColor = cells.cutLineColor.value_or(expected.cutLineColor);
+        expected.cutLineWidth = cells.cutLineWidth.value_or(expected.cutLineWidth);
+        if (cells.cutLineTypeName)
+            expected.cutLineTypeName = cells.cutLineTypeName;
+        EXPECT_EQ(expected, style->GetValues());
+    }
+}
+
+TEST_F(DefaultStylesTest, MaterialRowsAreTakenInTableOrder)
+{
+    ASSERT_TRUE(RunProject());
+    std::vector<std::wstring> expected;
+    for (const vela::UniIdentity* category : qxtest::ExpectedMaterialRows())
+        expected.push_back(qx::CategoryIdentityNames::NameOf(*category));
+    std::vector<std::wstring> taken;
+    for (const vela::UniIdentity& category : materials().GetCreateCalls())
+        taken.push_back(qx::CategoryIdentityNames::NameOf(category));
+    EXPECT_EQ(expected, taken);
+}
+
+// The theme data are fetched in a fixed order; the first one missing ends the run with its own warning.
+TEST_F(DefaultStylesTest, MissingThemeDataEndsTheRunAtItsPlaceWithItsWarning)
+{
+    const std::pair<E, const char*> themes[] = {
+        {E::TDG_Category_Wall, "opTDG_Category_Wall_GraphicsStyleData为空"},
+        {E::TDG_Category_Column, "opTDG_Category_Column_GraphicsStyleData为空"},
+        {E::TDG_Category_Beam, "opTDG_Category_Beam_GraphicsStyleData为空"},
+        {E::TDG_Category_Floor, "opTDG_Category_Floor_GraphicsStyleData为空"},
+        {E::TDG_Category_SlopeLine, "opTDG_Category_SlopeLine_GraphicsStyleData为空"},
+        {E::TDG_Category_Foundation, "opTDG_Category_Foundation_GraphicsStyleData为空"},
+        {E::TDG_Category_Window, "opTDG_Category_Window_GraphicsStyleData为空"},
+        {E::TDG_Category_Door, "opTDG_Category_Door_GraphicsStyleData为空"},
+        {E::TDG_Category_Stair, "opTDG_Category_Stair_GraphicsStyleData为空"},
+        {E::TDG_Category_Roof, "opTDG_Category_Roof_GraphicsStyleData为空"},
+        {E::TDG_Category_Railing, "opTDG_Category_Railing_GraphicsStyleData为空"},
+        {E::TDG_Category_MEPConnector, "opTDG_Category_MEPConnector_GraphicsStyleData为空"},
+        {E::TDG_Category_RevitElement, "opTDG_Category_RevitElement_GraphicsStyleData为空"},
+        {E::TDG_Category_HoopingBar, "opTDG_Category_HoopingBar_GraphicsStyleData为空"},
+        {E::TDG_Category_LongitudinalBar, "opTDG_Category_LongitudinalBar_GraphicsStyleData为空"},
+    };
+    vela::ThemeManager* themeManager = vela::ThemeManager::GetInstance();
+    for (std::size_t i = 0; i < std::size(themes); ++i)
+    {
+        const auto& [theme, warning] = themes[i];
+        SCOPED_TRACE(warning);
+        document = vela::Document::CreateProject();
+        themeManager->Reset();
+        qxtest::ClearWarnings();
+        themeManager->SetGStyleDataMissing(theme, true);
+
+        EXPECT_FALSE(RunProject());
+        EXPECT_EQ((std::vector<std::string>{kTheme + "pThemeMgr->GetGStyleData() 返回空指针", kProject + warning}),
+                  StyleWarnings());
+        EXPECT_EQ(i + 1, themeManager->GetFetches().size());
+        EXPECT_EQ(1u, styles().GetCreateCalls().size());
+    }
+    EXPECT_TRUE(addinCalls().empty());
 }
 
 TEST_F(DefaultStylesTest, SecondRunCreatesNothingButSetsTheModelLineAndCallsAddinsAgain)

@@ -8,6 +8,8 @@
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
 #include "QxModelBase/CategoryIdentityNames.h"
 
+#include <set>
+
 namespace
 {
 using V = vela::BuiltInCategoryUniIdentities;
@@ -48,13 +50,42 @@ TEST_F(FilterQueriesTest, SelectionFilterOffersEveryCategoryEntryInOrder)
     EXPECT_EQ(std::make_pair(V::BICU_NEW_GRID, true), again.back());
 }
 
-TEST_F(FilterQueriesTest, CuttableSetAnswersWithoutAskingTheAddins)
+TEST_F(FilterQueriesTest, CuttableSetHoldsItsMembersAndAnswersWithoutAskingTheAddins)
 {
-    std::size_t members = 0;
+    // clang-format off
+    const vela::UniIdentity* const cuttable[] = {
+        &V::BICU_STRUCTURE_WALL, &V::BICU_STRUCTURE_BEAM, &V::BICU_STRUCTURE_FLOOR,
+        &V::BICU_STRUCTURE_COLUMN, &V::BICU_POINT_FAMILY, &V::BICU_LINE_FAMILY,
+        &V::BICU_WINDOW, &V::BICU_NEW_WINDOW, &V::BICU_DOOR,
+        &V::BICU_NEW_DOOR, &V::BICU_STAIR, &V::BICU_NEW_STAIR,
+        &V::BICU_COMBINED_STAIR, &V::BICU_NEW_COMBINED_STAIR, &V::BICU_ROOF,
+        &V::BICU_NEW_ROOF, &V::BICU_RAILING, &V::BICU_HANDRAIL,
+        &V::BICU_BALUSTER, &Q::BICU_SHEAR_WALL, &Q::BICU_MASONRY_WALL,
+        &Q::BICU_WALL_UNCATEGORY, &Q::BICU_FRAMED_COLUMN, &Q::BICU_CONTRSTUCTIONAL_COLUMN,
+        &Q::BICU_COLUMN_UNCATEGORY, &Q::BICU_FRAMED_BEAM, &Q::BICU_LINK_BEAM,
+        &Q::BICU_RING_BEAM, &Q::BICU_LINTEL_BEAM, &Q::BICU_BEAM_UNCATEGORY,
+        &Q::BICU_SUMP_PIT, &Q::BICU_SURFACE_DIVISION, &Q::BICU_CONCRETE_INDEPENDENT_FOUNDATION,
+        &Q::BICU_CONCRETE_PILE_FOUNDATION_CAP, &Q::BICU_CUSHION, &Q::QX_EXCAVATION,
+        &Q::QX_WATERS, &Q::BICU_TOPOGRAPHY_POINT, &Q::QX_MAP,
+        &V::BICU_CORNICE, &V::BICU_POST_POURED_STRIP, &Q::QX_BACKFILLING,
+        &Q::QX_LEVELSITE, &Q::BICU_STAIR_UNCATEGORY, &Q::QX_REGIONELEMENT,
+        &Q::QX_REGIONELEMENT_PLANT_LAWN, &Q::QX_REGIONELEMENT_DRY_FARM, &Q::QX_REGIONELEMENT_WATER_STONE,
+        &Q::QX_REGIONELEMENT_FLOOR_TILE, &Q::QX_REGIONELEMENT_FLOOR_TILE_1, &Q::QX_REGIONELEMENT_ASPHALT,
+        &Q::QX_REGIONELEMENT_ASPHALT_1, &Q::QX_REGIONELEMENT_CEMENT, &Q::QX_REGIONELEMENT_CONCRETE,
+        &Q::QX_REGIONELEMENT_GRAVEL, &V::BICU_TRENCH, &V::BICU_COLUMN_CAP,
+        &V::BICU_PRESSURE_TOP, &V::BICU_COLUMN_SUPPORT, &V::BICU_STEP_INS,
+        &V::BICU_APROLL,
+    };
+    // clang-format on
+    std::set<std::wstring> expected;
+    for (const vela::UniIdentity* category : cuttable)
+        expected.insert(qx::CategoryIdentityNames::NameOf(*category));
+    ASSERT_EQ(61u, expected.size());
+    std::set<std::wstring> members;
     for (const auto& entry : qx::CategoryIdentityNames::All())
         if (filter.IsCuttableCategoryByPlanViewCutPlane(*entry.identity))
-            ++members;
-    EXPECT_EQ(61u, members);
+            members.insert(entry.name);
+    EXPECT_EQ(expected, members);
     EXPECT_EQ(qx::CategoryIdentityNames::All().size() - 61, addins.GetCuttableQueries().size());
 
     addins.Reset();

@@ -4,7 +4,7 @@
 #include "QxModelBase/QuarrixCategoryUniIdentities.h"
 #include "VelaModel/PlainElementVisibilityFilter.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
-#include "VelaModelInterface/Element.h"
+#include "VelaModel/Element.h"
 
 #include <gtest/gtest.h>
 

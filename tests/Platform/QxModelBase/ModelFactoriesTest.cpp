@@ -10,7 +10,7 @@
 #include "QxModelBase/ModelCallFailures.h"
 #include "QxModelBase/NameManagers.h"
 #include "QxModelBase/TarnModelViewUtil.h"
-#include "VelaModelInterface/ElementWith.h"
+#include "VelaModel/ElementWith.h"
 
 #include <nlohmann/json.hpp>
 

@@ -74,7 +74,10 @@ TEST(UniIdentity, GuidTextOrderAndValidity)
     EXPECT_EQ(L'4', text[15]); // a random GUID is of version 4
     EXPECT_EQ(a, vela::UniIdentity(*vela::GuidUtils::FromString(text)));
     EXPECT_FALSE(vela::GuidUtils::FromString(L"{not a guid}"));
-    EXPECT_EQ(vela::GuidUtils::FromName("x"), vela::GuidUtils::FromName("x"));
+    // A name-based GUID is the version 5 UUID of the name in the platform's namespace, worked out elsewhere.
+    EXPECT_EQ(L"{963552BA-0007-582D-9A3B-C5275F17C377}",
+              vela::GuidUtils::ToString(vela::GuidUtils::FromName("vela::CategoryLibrary::Root")));
+    EXPECT_EQ(L"{1B720EDE-3C01-5F05-9492-CF2A07F136BC}", vela::GuidUtils::ToString(vela::GuidUtils::FromName("x")));
 }
 
 class ServicesTest : public qxtest::PlatformTest

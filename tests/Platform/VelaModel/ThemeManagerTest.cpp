@@ -2,7 +2,7 @@
 #include "VelaModel/ThemeManager.h"
 
 #include "Support/PlatformTest.h"
-#include "VelaModelInterface/GraphicsStyleData.h"
+#include "VelaModel/GraphicsStyleData.h"
 
 namespace
 {
@@ -30,7 +30,6 @@ TEST_F(ThemeManagerTest, EveryKindHasItsOwnValuesInAFreshObject)
         ASSERT_NE(nullptr, first);
         ASSERT_NE(nullptr, second);
         EXPECT_NE(first.get(), second.get());
-        EXPECT_EQ(vela::ThemeManager::GetThemeValues(kind), first->GetValues());
         for (E other : kKinds)
         {
             if (other != kind)
@@ -41,6 +40,39 @@ TEST_F(ThemeManagerTest, EveryKindHasItsOwnValuesInAFreshObject)
     }
     EXPECT_EQ(30u, themes->GetFetches().size());
     EXPECT_EQ(nullptr, themes->GetGStyleData(static_cast<E>(0)));
+}
+
+TEST_F(ThemeManagerTest, KindsHoldTheirThemeValues)
+{
+    struct Case
+    {
+        E kind;
+        vela::Color surface;
+        double opacity;
+        vela::Color lines;
+        double cutWidth;
+    } cases[] = {
+        {E::TDG_Category_Wall, {200, 200, 200}, 1.0, {0, 0, 0}, 3.0},
+        {E::TDG_Category_Window, {150, 200, 230}, 0.5, {0, 0, 0}, 2.0},
+        {E::TDG_Category_Railing, {120, 120, 120}, 1.0, {0, 0, 0}, 1.0},
+        {E::TDG_Category_MEPConnector, {255, 167, 79}, 1.0, {255, 167, 79}, 1.0},
+        {E::TDG_Category_LongitudinalBar, {255, 0, 0}, 1.0, {255, 0, 0}, 2.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        vela::GraphicsStyleValues expected;
+        expected.surfaceColor = c.surface;
+        expected.surfaceOpacity = c.opacity;
+        expected.projectionLineColor = expected.cutLineColor = c.lines;
+        expected.projectionLineTypeName = expected.cutLineTypeName = L"StraightLine";
+        expected.cutLineWidth = c.cutWidth;
+        auto data = vela::ThemeManager::GetInstance()->GetGStyleData(c.kind);
+        ASSERT_NE(nullptr, data);
+        EXPECT_EQ(expected, data->GetValues());
+        EXPECT_EQ(expected, vela::ThemeManager::GetThemeValues(c.kind));
+    }
+    EXPECT_EQ(vela::GraphicsStyleValues{}, vela::ThemeManager::GetThemeValues(static_cast<E>(0)));
 }
 
 TEST_F(ThemeManagerTest, ManagerAndSingleKindGoMissingOnDemandUntilReset)

@@ -5,8 +5,8 @@
 #include "Document/NewTarnDocumentInitializer.h"
 #include "VelaDevService/FileSystem.h"
 #include "VelaDevService/StringUtil.h"
-#include "VelaModelInterface/ElementWith.h"
-#include "VelaModelInterface/FillPatternData.h"
+#include "VelaModel/ElementWith.h"
+#include "VelaModel/FillPatternData.h"
 #include "VelaModelInterface/IFillPattern.h"
 
 namespace

@@ -13,11 +13,11 @@
 #include "QxModelBase/NameManagers.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaDevService/TranslatorManager.h"
-#include "VelaModelInterface/DocumentFile.h"
-#include "VelaModelInterface/ElementWith.h"
-#include "VelaModelInterface/FillPatternData.h"
+#include "VelaModel/DocumentFile.h"
+#include "VelaModel/ElementWith.h"
+#include "VelaModel/FillPatternData.h"
 #include "VelaModelInterface/IFillPattern.h"
-#include "VelaModelInterface/UserTransaction.h"
+#include "VelaModel/UserTransaction.h"
 
 #include <nlohmann/json.hpp>
 

@@ -8,8 +8,8 @@
 #include "Support/TemporaryFolder.h"
 #include "VelaDevService/LogManager.h"
 #include "VelaDevService/StringUtil.h"
-#include "VelaModelInterface/DocumentFile.h"
-#include "VelaModelInterface/DocumentManager.h"
+#include "VelaModel/DocumentFile.h"
+#include "VelaModel/DocumentManager.h"
 
 #include <atomic>
 #include <new>

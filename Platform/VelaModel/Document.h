@@ -1,0 +1,98 @@
+// The platform's document: elements, the category library and the registered document parts.
+#pragma once
+
+#include "VelaModel/CategoryLibrary.h"
+#include "VelaModel/DocumentPart.h"
+#include "VelaModel/Element.h"
+#include "VelaModelInterface/IDocument.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <map>
+
+namespace vela
+{
+enum class DocumentKind
+{
+    Project,
+    Family,
+};
+
+class VELA_API Document : public IDocument
+{
+public:
+    /// Functions that fill every new document made by CreateProject or CreateFamily (the built-in categories).
+    using NewDocumentHook = std::function<void(Document&)>;
+    static void RegisterNewDocumentHook(NewDocumentHook hook);
+
+    /// A new document with the built-in categories and an uid tree holding only the root.
+    static OwnerPtr<Document> CreateProject();
+    static OwnerPtr<Document> CreateFamily();
+
+    /// An empty document of the kind: no categories, no elements.
+    explicit Document(DocumentKind kind);
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+    ~Document() override;
+
+    IElement* GetElement(const ElementId& id) override;
+    const IElement* GetElement(const ElementId& id) const override;
+    bool IsFamilyDocument() const override { return kind == DocumentKind::Family; }
+    bool IsProjectDocument() const override { return kind == DocumentKind::Project; }
+    void SetModified(bool value) override;
+    bool IsModified() const override { return modified; }
+    std::vector<IElement*> GetAllElements() override;
+    std::vector<IElement*> GetElementsByCategoryUid(const UniIdentity& category) override;
+    IRegenerator* GetRegenerator() override;
+    IGraphicsStyleManager* GetGraphicsStyleManager() override;
+    IGraphicsMaterialManager* GetGraphicsMaterialManager() override;
+    IElementVisibilityFilterManager* GetElementVisibilityFilterManager() override;
+    const IElementVisibilityFilterManager* GetElementVisibilityFilterManager() const override;
+
+    DocumentKind GetKind() const { return kind; }
+    /// The library, or null while failures.noCategoryLibrary is set.
+    CategoryLibrary* GetCategoryLibrary();
+
+    /// Adds the element under a new id and marks the document modified; an empty owner adds nothing.
+    ElementId AddElement(OwnerPtr<Element> element);
+    bool DeleteElement(const ElementId& id);
+    /// Puts an empty slot among the elements, as a damaged document may hold; GetAllElements gives null for it.
+    ElementId AddEmptyElementSlot();
+    /// How many times SetModified was called, and with what last.
+    int GetSetModifiedCallCount() const { return setModifiedCalls; }
+
+    /// The part of type T, or null.
+    template <class T> T* FindPart() const
+    {
+        for (const auto& part : parts)
+            if (T* found = dynamic_cast<T*>(part.get()))
+                return found;
+        return nullptr;
+    }
+
+    /// The whole state as JSON (elements, categories, tree, parts), and back. FromJson replaces the state;
+    /// pointers to elements taken before do not survive it.
+    nlohmann::json ToJson() const;
+    void FromJson(const nlohmann::json& stored);
+
+    /// Accessors that answer null while their switch is set.
+    struct Failures
+    {
+        bool noCategoryLibrary = false;
+        bool noRegenerator = false;
+        bool noStyleManager = false;
+        bool noMaterialManager = false;
+        bool noFilterManager = false;
+    } failures;
+
+private:
+    friend class UserTransaction; // puts the modified flag back on rollback
+    DocumentKind kind;
+    bool modified = false;
+    int setModifiedCalls = 0;
+    std::int64_t nextId = 1;
+    CategoryLibrary categoryLibrary;
+    std::map<ElementId, OwnerPtr<Element>> elements;
+    std::vector<OwnerPtr<DocumentPart>> parts;
+};
+} // namespace vela

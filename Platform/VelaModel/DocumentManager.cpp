@@ -1,0 +1,167 @@
+// The platform's document manager: project files loaded and saved for real, with failures on demand.
+#include "VelaModel/DocumentManager.h"
+
+#include "VelaDevService/FileInfo.h"
+#include "VelaDevService/StringUtil.h"
+#include "VelaFoundation/TestControl.h"
+#include "VelaModel/DocumentFile.h"
+#include "VelaModelInterface/IDocumentOpenValidator.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace vela
+{
+namespace
+{
+/// Raised by a load made to fail with an exception of no standard type.
+struct LoadInterrupted
+{
+};
+
+const testing::ResetRegistrar reset([] { DocumentManager::GetInstance()->Reset(); });
+
+std::string CanonicalKey(const std::wstring& path)
+{
+    std::error_code error;
+    const auto canonical = std::filesystem::weakly_canonical(StringUtil::ToUtf8(path), error);
+    return error ? StringUtil::ToUtf8(path) : canonical.string();
+}
+} // namespace
+
+IDocumentManager::~IDocumentManager() = default;
+
+IDocumentManager* IDocumentManager::Get()
+{
+    return DocumentManager::GetInstance();
+}
+
+DocumentManager* DocumentManager::GetInstance()
+{
+    static DocumentManager manager;
+    return &manager;
+}
+
+DocumentManager::DocumentManager() = default;
+DocumentManager::~DocumentManager() = default;
+
+IDocument* DocumentManager::LoadDocument(const std::wstring& filePath, const DocumentOpenOptions& options,
+                                         DocumentLoadError& loadError, IDocumentOpenValidator* validator,
+                                         std::set<std::wstring>& modulesNotLoaded)
+{
+    loadError = DocumentLoadError::NoError;
+    LoadCall record;
+    record.filePath = filePath;
+    record.options = options;
+    loadCalls.push_back(std::move(record));
+    const FileInfo info(filePath);
+    if (!info.exists)
+    {
+        loadError = DocumentLoadError::PathNotExist;
+        return nullptr;
+    }
+    if (!info.isFile)
+    {
+        loadError = DocumentLoadError::NotAFile;
+        return nullptr;
+    }
+    const std::string key = CanonicalKey(filePath);
+    if (openDocuments.count(key))
+    {
+        loadError = DocumentLoadError::DocumentAlreadyOpen;
+        return nullptr;
+    }
+    if (validator)
+    {
+        const std::wstring folder = DocumentFile::GetCustomDataFolder(filePath);
+        const bool result = validator->ValidateBoforeDocumentOpen(folder);
+        LoadCall& call = loadCalls.back();
+        call.validatorCalled = true;
+        call.customDataFolder = folder;
+        call.validatorResult = result;
+        call.validatorMessage = validator->GetErrorMessage();
+    }
+    if (failures.load != LoadFailure::None)
+        loadError = failures.storedError;
+    switch (failures.load)
+    {
+    case LoadFailure::ThrowStandardException:
+        throw std::runtime_error("the load was made to fail");
+    case LoadFailure::ThrowOtherException:
+        throw LoadInterrupted();
+    case LoadFailure::ReturnNoDocument:
+        return nullptr;
+    case LoadFailure::None:
+        break;
+    }
+    OwnerPtr<Document> document;
+    std::set<std::wstring> requiredModules;
+    try
+    {
+        document = DocumentFile::Load(filePath, &requiredModules);
+    }
+    catch (const std::exception&)
+    {
+        loadError = DocumentLoadError::FileDamaged;
+        return nullptr;
+    }
+    const std::set<std::wstring> loaded = GetLoadedModules();
+    for (const auto& module : requiredModules)
+        if (!loaded.count(module))
+            modulesNotLoaded.insert(module);
+    IDocument* opened = document.get();
+    openDocuments[key] = std::move(document);
+    return opened;
+}
+
+bool DocumentManager::SaveDocument(const IDocument& document, const std::wstring& filePath,
+                                   DocumentSaveError& saveError)
+{
+    const auto* stored = dynamic_cast<const Document*>(&document);
+    if (!stored)
+        throw std::invalid_argument("only a vela::Document can be saved");
+    saveError = DocumentSaveError::NoError;
+    if (!DocumentFile::Save(*stored, filePath, GetLoadedModules()))
+    {
+        saveError = DocumentSaveError::PathNotExist;
+        return false;
+    }
+    return true;
+}
+
+bool DocumentManager::CloseDocument(const IDocument* document)
+{
+    for (auto it = openDocuments.begin(); it != openDocuments.end(); ++it)
+        if (it->second.get() == document)
+        {
+            openDocuments.erase(it);
+            return true;
+        }
+    return false;
+}
+
+std::set<std::wstring> DocumentManager::GetLoadedModules() const
+{
+    if (loadedModules)
+        return *loadedModules;
+    if (const char* fromEnvironment = std::getenv("VELA_LOADED_MODULES"); fromEnvironment && *fromEnvironment)
+    {
+        std::set<std::wstring> modules;
+        for (const auto& name : StringUtil::SplitString(StringUtil::FromUtf8(fromEnvironment), L",", true))
+            modules.insert(StringUtil::TrimSpace(name));
+        return modules;
+    }
+    return {L"VelaDevService", L"VelaModelInterface", L"VelaModel",   L"VelaDatabase",
+            L"VelaFoundation", L"VelaMathInterface",  L"QxModelBase", L"QxStructure",
+            L"QxTopography",   L"QxAidedModel",       L"QxDraft"};
+}
+
+void DocumentManager::Reset()
+{
+    openDocuments.clear();
+    loadedModules.reset();
+    loadCalls.clear();
+    failures = Failures();
+}
+} // namespace vela

@@ -1,0 +1,105 @@
+// Fill patterns as a stored element kind: the data with every line family and setting.
+#include "VelaModelInterface/IFillPattern.h"
+
+#include "VelaModel/ElementWith.h"
+#include "VelaModel/FillPatternData.h"
+#include "VelaModel/JsonStorage.h"
+
+namespace vela
+{
+namespace
+{
+nlohmann::json SaveData(const IFillPatternData& data)
+{
+    nlohmann::json lines = nlohmann::json::array();
+    for (const FillPatternLine& line : data.GetLines())
+        lines.push_back({{"angle", line.angle},
+                         {"origin", {line.originX, line.originY}},
+                         {"delta", {line.deltaX, line.deltaY}},
+                         {"dashes", line.dashes}});
+    return {{"name", storage::Text(data.GetName())},
+            {"description", storage::Text(data.GetDescription())},
+            {"scale", data.GetScale()},
+            {"angle", data.GetAngle()},
+            {"patternFlag", data.GetPatternFlag()},
+            {"lines", std::move(lines)}};
+}
+
+OwnerPtr<FillPatternData> LoadData(const nlohmann::json& stored)
+{
+    std::vector<FillPatternLine> lines;
+    for (const auto& line : stored.at("lines"))
+        lines.push_back({line.at("angle").get<double>(), line.at("origin").at(0).get<double>(),
+                         line.at("origin").at(1).get<double>(), line.at("delta").at(0).get<double>(),
+                         line.at("delta").at(1).get<double>(), line.at("dashes").get<std::vector<double>>()});
+    auto data = MakeOwner<FillPatternData>(storage::Text(stored.at("name")), storage::Text(stored.at("description")),
+                                           std::move(lines));
+    data->SetScale(stored.at("scale").get<double>());
+    data->SetAngle(stored.at("angle").get<double>());
+    data->SetPatternFlag(stored.at("patternFlag").get<bool>());
+    return data;
+}
+
+class FillPattern : public ElementWith<IFillPattern>
+{
+public:
+    FillPattern() = default;
+    explicit FillPattern(OwnerPtr<IFillPatternData> initial) { SetFillPatternData(std::move(initial)); }
+
+    std::wstring GetName() const override { return data ? data->GetName() : std::wstring(); }
+    const IFillPatternData* GetFillPatternData() const override { return data.get(); }
+
+    bool SetFillPatternData(OwnerPtr<IFillPatternData> replacement) override
+    {
+        if (!replacement)
+            return false;
+        data = std::move(replacement);
+        if (IElementBasicInformation* information = GetBasicInformation())
+            information->SetName(data->GetName());
+        return true;
+    }
+
+    std::string GetKind() const override { return "vela::FillPattern"; }
+    void SaveFields(nlohmann::json& out) const override
+    {
+        if (data)
+            out["data"] = SaveData(*data);
+    }
+    void LoadFields(const nlohmann::json& in) override
+    {
+        data.reset();
+        if (in.contains("data"))
+            data = LoadData(in.at("data"));
+    }
+
+private:
+    OwnerPtr<IFillPatternData> data;
+};
+
+const ElementKindRegistrar kind("vela::FillPattern", [] { return OwnerPtr<Element>(new FillPattern()); });
+} // namespace
+
+IFillPattern::~IFillPattern() = default;
+
+const std::string& IFillPattern::ClassType()
+{
+    static const std::string name("vela::IFillPattern");
+    return name;
+}
+
+IFillPattern* IFillPattern::GetFillPatternByName(const IDocument* document, const std::wstring& name)
+{
+    // Only reads: the document's element list has no const form.
+    for (IFillPattern* pattern : ElementsOf<IFillPattern>(const_cast<IDocument*>(document)))
+        if (pattern->GetName() == name)
+            return pattern;
+    return nullptr;
+}
+
+IFillPattern* IFillPattern::Create(IDocument* document, OwnerPtr<IFillPatternData> data)
+{
+    if (!document || !data || GetFillPatternByName(document, data->GetName()))
+        return nullptr;
+    return AddElementTo(document, MakeOwner<FillPattern>(std::move(data)));
+}
+} // namespace vela

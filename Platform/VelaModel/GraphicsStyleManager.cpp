@@ -1,0 +1,33 @@
+// The platform's style manager: one graphics style element per category of a document.
+#include "VelaModel/GraphicsStyleManager.h"
+
+#include "VelaModel/Document.h"
+#include "VelaModel/GraphicsStyle.h"
+
+namespace vela
+{
+namespace
+{
+const DocumentPartRegistrar stylePart([](Document& document)
+                                      { return OwnerPtr<DocumentPart>(new GraphicsStyleManager(document)); });
+}
+
+GraphicsStyleManager::GraphicsStyleManager(Document& document) : document(document) {}
+GraphicsStyleManager::~GraphicsStyleManager() = default;
+
+ElementId GraphicsStyleManager::GetGraphicsStyleIdByCategoryUid(const UniIdentity& category) const
+{
+    return styleIds.Get(category);
+}
+
+ElementId GraphicsStyleManager::CreateGraphicsStyleForCategory(const UniIdentity& category,
+                                                               const IGraphicsStyleData& data)
+{
+    createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
+    if (GetGraphicsStyleIdByCategoryUid(category) != ElementId::InvalidID)
+        return ElementId::InvalidID;
+    const ElementId id = document.AddElement(OwnerPtr<Element>(new GraphicsStyle(category, data.GetValues())));
+    styleIds.Set(category, id);
+    return id;
+}
+} // namespace vela

@@ -1,0 +1,104 @@
+// The platform's uid tree: one parent per node, moves, refused cycles, subtree removal and clones.
+#include "VelaModel/UidTree.h"
+
+#include "VelaModelInterface/IElement.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+vela::UniIdentity Id(const char* name)
+{
+    return vela::UniIdentity(vela::GuidUtils::FromName(name));
+}
+
+class UidTreeTest : public ::testing::Test
+{
+protected:
+    vela::UniIdentity root = Id("root"), a = Id("a"), b = Id("b"), c = Id("c");
+    vela::UidTree tree{root};
+};
+
+TEST_F(UidTreeTest, AddChildUnderAbsentParentPlacesParentUnderRoot)
+{
+    EXPECT_TRUE(tree.AddChild(a, b));
+    EXPECT_EQ(root, tree.GetParent(a));
+    EXPECT_EQ(a, tree.GetParent(b));
+    EXPECT_EQ(std::vector<vela::UniIdentity>{a}, tree.GetChildren(root));
+}
+
+TEST_F(UidTreeTest, AddChildMovesNodeWithItsSubtreeAndKeepsOneParent)
+{
+    tree.AddChild(root, a);
+    tree.AddChild(a, b);
+    tree.AddChild(b, c);
+    EXPECT_TRUE(tree.AddChild(root, b));
+    EXPECT_EQ(root, tree.GetParent(b));
+    EXPECT_EQ(b, tree.GetParent(c));
+    EXPECT_TRUE(tree.GetChildren(a).empty());
+    EXPECT_TRUE(tree.AddChild(root, b)); // already there: nothing changes
+    EXPECT_EQ((std::vector<vela::UniIdentity>{a, b}), tree.GetChildren(root));
+}
+
+TEST_F(UidTreeTest, AddChildRefusesCyclesAndTheRootAsChild)
+{
+    tree.AddChild(root, a);
+    tree.AddChild(a, b);
+    EXPECT_FALSE(tree.AddChild(b, a));
+    EXPECT_FALSE(tree.AddChild(a, a));
+    EXPECT_FALSE(tree.AddChild(a, root));
+    EXPECT_EQ(root, tree.GetParent(a));
+    EXPECT_EQ(3u, tree.GetNodeCount());
+}
+
+TEST_F(UidTreeTest, AddChildTakesTheInvalidIdentityAsAnyOtherNode)
+{
+    const vela::UniIdentity invalid;
+    EXPECT_TRUE(tree.AddChild(invalid, a));
+    EXPECT_TRUE(tree.ContainsUid(invalid));
+    EXPECT_EQ(root, tree.GetParent(invalid));
+    EXPECT_EQ(invalid, tree.GetParent(a));
+}
+
+TEST_F(UidTreeTest, RemoveUidTakesSubtreeButNeverTheRoot)
+{
+    tree.AddChild(root, a);
+    tree.AddChild(a, b);
+    tree.AddChild(root, c);
+    EXPECT_TRUE(tree.RemoveUid(a));
+    EXPECT_FALSE(tree.ContainsUid(a));
+    EXPECT_FALSE(tree.ContainsUid(b));
+    EXPECT_EQ(std::vector<vela::UniIdentity>{c}, tree.GetChildren(root));
+    EXPECT_FALSE(tree.RemoveUid(root));
+    EXPECT_FALSE(tree.RemoveUid(a));
+    EXPECT_TRUE(tree.ContainsUid(root));
+}
+
+TEST_F(UidTreeTest, CloneIsIndependentCopyAndCanBeMadeToFail)
+{
+    tree.AddChild(root, a);
+    auto clone = vela::DynamicOwnerCast<vela::IUidTree>(tree.GetCloneBehavior()->Clone());
+    ASSERT_TRUE(clone);
+    clone->AddChild(a, b);
+    EXPECT_TRUE(clone->ContainsUid(b));
+    EXPECT_FALSE(tree.ContainsUid(b));
+    EXPECT_EQ(root, clone->GetRootUid());
+
+    tree.SetCloneMode(vela::UidTree::CloneMode::NotAUidTree);
+    auto other = tree.GetCloneBehavior()->Clone();
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(vela::DynamicOwnerCast<vela::IUidTree>(std::move(other)));
+    tree.SetCloneMode(vela::UidTree::CloneMode::EmptyClone);
+    EXPECT_FALSE(tree.GetCloneBehavior()->Clone());
+    tree.SetCloneMode(vela::UidTree::CloneMode::NoBehavior);
+    EXPECT_EQ(nullptr, tree.GetCloneBehavior());
+}
+
+TEST_F(UidTreeTest, ChecksCastThroughQueryObject)
+{
+    vela::IDbObject* object = &tree;
+    EXPECT_EQ(static_cast<vela::IUidTree*>(&tree), vela::quick_cast<vela::IUidTree>(object));
+    EXPECT_EQ(nullptr, vela::quick_cast<vela::IElement>(object));
+    EXPECT_EQ(nullptr, vela::quick_cast<vela::IUidTree>(static_cast<vela::IDbObject*>(nullptr)));
+}
+} // namespace

@@ -1,0 +1,73 @@
+// User transactions: committed changes stay, an uncommitted transaction puts the whole document back.
+#include "Support/PlatformTest.h"
+
+#include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
+#include "VelaModel/FillPatternData.h"
+#include "VelaModelInterface/IFillPattern.h"
+#include "VelaModel/UserTransaction.h"
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+using V = vela::BuiltInCategoryUniIdentities;
+using vela::UserTransaction;
+
+class UserTransactionTest : public qxtest::ProjectDocumentTest
+{
+protected:
+    void Change()
+    {
+        document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_DOOR, L"门"));
+        vela::IFillPattern::Create(
+            document.get(), vela::MakeOwner<vela::FillPatternData>(L"P", L"", std::vector<vela::FillPatternLine>{}));
+        auto* tree = document->GetCategoryLibrary()->GetConcreteUidTree();
+        tree->AddChild(tree->GetRootUid(), V::BICU_STAIR);
+    }
+};
+
+TEST_F(UserTransactionTest, UncommittedTransactionPutsTheDocumentBack)
+{
+    document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_WINDOW, L"窗"));
+    document->SetModified(false);
+    const nlohmann::json before = document->ToJson();
+    {
+        auto transaction = vela::IUserTransaction::Create(document.get(), L"t", false);
+        ASSERT_NE(nullptr, transaction);
+        Change();
+        EXPECT_NE(before, document->ToJson());
+    }
+    EXPECT_EQ(before, document->ToJson());
+    EXPECT_FALSE(document->IsModified());
+    ASSERT_EQ(1u, UserTransaction::GetRecords().size());
+    EXPECT_TRUE(UserTransaction::GetRecords()[0].rolledBack);
+    EXPECT_FALSE(UserTransaction::GetRecords()[0].committed);
+}
+
+TEST_F(UserTransactionTest, CommittedChangesStay)
+{
+    nlohmann::json changed;
+    {
+        auto transaction = vela::IUserTransaction::Create(document.get(), L"名字", true);
+        Change();
+        changed = document->ToJson();
+        EXPECT_TRUE(transaction->Commit());
+        EXPECT_FALSE(transaction->Commit());
+    }
+    EXPECT_EQ(changed, document->ToJson());
+    ASSERT_EQ(1u, UserTransaction::GetRecords().size());
+    const UserTransaction::Record& record = UserTransaction::GetRecords()[0];
+    EXPECT_EQ(L"名字", record.name);
+    EXPECT_TRUE(record.undoable);
+    EXPECT_TRUE(record.committed);
+    EXPECT_FALSE(record.rolledBack);
+}
+
+TEST_F(UserTransactionTest, NoTransactionForANullDocumentOrOnDemand)
+{
+    EXPECT_EQ(nullptr, vela::IUserTransaction::Create(nullptr, L"t", true));
+    UserTransaction::SetCreateFails(true);
+    EXPECT_EQ(nullptr, vela::IUserTransaction::Create(document.get(), L"t", true));
+    EXPECT_TRUE(UserTransaction::GetRecords().empty());
+}
+} // namespace
