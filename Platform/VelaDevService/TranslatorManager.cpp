@@ -27,7 +27,7 @@ void LoadFromEnvironment(TranslatorManager& translator)
     }
 }
 
-const testing::ResetRegistrar reset(
+const testcontrol::ResetRegistrar reset(
     []
     {
         TranslatorManager* translator = TranslatorManager::Get();

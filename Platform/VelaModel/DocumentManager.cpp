@@ -20,7 +20,7 @@ struct LoadInterrupted
 {
 };
 
-const testing::ResetRegistrar reset([] { DocumentManager::GetInstance()->Reset(); });
+const testcontrol::ResetRegistrar reset([] { DocumentManager::GetInstance()->Reset(); });
 
 std::string CanonicalKey(const std::wstring& path)
 {

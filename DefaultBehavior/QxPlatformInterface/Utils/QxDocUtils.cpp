@@ -5,6 +5,7 @@
 #include "QxDebugWarning.h"
 #include "QxDocumentOpenValidator.h"
 #include "QxFileErrorMessage.h"
+#include "QxInitPriority.h"
 #include "QxTranslate.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/OwnerPtr.h"
@@ -20,9 +21,8 @@ namespace qx
 {
 namespace
 {
-// Made at load time, by the last of the library's static initialisers (this file links last); only
-// CompareVersion reads it.
-const std::wstring VersionSeparator(L".");
+// Made at load time, after the library's other ordered objects; only CompareVersion reads it.
+const std::wstring VersionSeparator QX_INIT_PRIORITY(VersionSeparator)(L".");
 
 /// Reads the number at the start of the trimmed text: an optional sign and decimal digits, up to the first
 /// other character ("3rc1" gives 3). A text that does not begin with a number (blanks only, letters) gives
