@@ -184,9 +184,9 @@ int RunCommand(const HostCommand& command, const std::vector<std::string>& given
         std::string value;
         if (equals != std::string::npos)
             value = argument.substr(equals + 1);
-        else if (i + 1 < given.size() && (given[i + 1].empty() || given[i + 1][0] != '-'))
+        else if (i + 1 < given.size())
             value = given[++i];
-        else
+        if (value.empty() || value[0] == '-')
             return PrintCommandUsageError(command, "option '" + name + "' needs " + option->value, err);
         arguments.options[name] = value;
     }

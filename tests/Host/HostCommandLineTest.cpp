@@ -1,6 +1,7 @@
 // The host's command line: usage errors, help and version, and the exit status of open on each kind of failure.
 #include "HostCommandLine.h"
 
+#include "HostCommand.h"
 #include "QxAidedModel/QxOpenDocumentManager.h"
 #include "Support/PlatformTest.h"
 #include "Support/TemporaryFolder.h"
@@ -26,6 +27,22 @@ HostRun RunHost(const std::vector<std::string>& arguments)
     const int status = host::RunHost(arguments, out, err);
     return {status, out.str(), err.str()};
 }
+
+// A command of this test only, with a valued option and a switch, that prints what it was given.
+const host::HostCommandRegistrar optionsCommand({
+    "given",
+    "PATH [NAME...]",
+    "prints its arguments and options",
+    [](const host::HostArguments& arguments, std::ostream& out, std::ostream&)
+    {
+        for (const auto& argument : arguments)
+            out << argument << ';';
+        for (const auto& [name, value] : arguments.options)
+            out << name << '=' << value << ';';
+        return 0;
+    },
+    {{"--save-as", "PATH", "also save to PATH"}, {"--quiet", "", "print less"}},
+});
 
 class HostCommandLineTest : public qxtest::PlatformTest
 {
@@ -75,6 +92,38 @@ TEST_F(HostCommandLineTest, UsageErrorsExitTwoWithTheUsageOnStandardError)
         EXPECT_EQ(start, run.err.substr(0, start.size()));
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.Root()));
+}
+
+TEST_F(HostCommandLineTest, DeclaredOptionsTakeTheirValuesAndNothingElseStartsWithADash)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out; ///< or the start of the error
+    } cases[] = {
+        {{"given", "a.qxp"}, 0, "a.qxp;"},
+        {{"given", "a.qxp", "x", "y"}, 0, "a.qxp;x;y;"},
+        {{"given", "--save-as", "b.qxp", "a.qxp"}, 0, "a.qxp;--save-as=b.qxp;"},
+        {{"given", "a.qxp", "--save-as=b.qxp", "--quiet"}, 0, "a.qxp;--quiet=;--save-as=b.qxp;"},
+        {{"given", "a.qxp", "--save-as"}, 2, "qxhost given: option '--save-as' needs PATH\n"},
+        {{"given", "a.qxp", "--save-as", "--quiet"}, 2, "qxhost given: option '--save-as' needs PATH\n"},
+        {{"given", "a.qxp", "--save-as=-b.qxp"}, 2, "qxhost given: option '--save-as' needs PATH\n"},
+        {{"given", "a.qxp", "--save-as="}, 2, "qxhost given: option '--save-as' needs PATH\n"},
+        {{"given", "a.qxp", "--quiet=yes"}, 2, "qxhost given: option '--quiet' takes no value\n"},
+        {{"given", "--quiet"}, 2, "qxhost given: expects PATH [NAME...], got 0 argument(s)\n"},
+        {{"given", "a.qxp", "--loud"}, 2, "qxhost given: unknown option '--loud'\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.out);
+        const HostRun run = RunHost(c.arguments);
+        EXPECT_EQ(c.status, run.status);
+        EXPECT_EQ(c.out, (c.status == 0 ? run.out : run.err).substr(0, c.out.size()));
+    }
+    EXPECT_EQ("usage: qxhost given [--save-as PATH] [--quiet] PATH [NAME...]\n\nprints its arguments and options\n\n"
+              "options:\n  --save-as PATH  also save to PATH\n  --quiet         print less\n",
+              RunHost({"help", "given"}).out);
 }
 
 TEST_F(HostCommandLineTest, SaveRefusesAVersionThatIsNotFourNumbers)

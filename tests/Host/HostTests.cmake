@@ -67,3 +67,11 @@ file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/host-new)
 string(REPEAT "[^\n]" 121 QX_LINE_OVER_120)
 set_tests_properties(Host.StylesPrintsTheDefaultStyleOfEachCategory Host.HelpListsCommands
   Host.ObjectStylesListsGroups Host.UidTreePrintsTheProjectTree PROPERTIES FAIL_REGULAR_EXPRESSION "${QX_LINE_OVER_120}")
+
+# What the user is told when a file the host reads from its settings cannot be read.
+qx_host_test(NewTellsOfAMissingPatternFile ARGS new ${CMAKE_CURRENT_BINARY_DIR}/host-new/no-patterns.qxp
+  EXPECT "qxhost new: no hatch patterns: cannot read the pattern file '${QX_HOST_FILES}/no-sdk/acadiso.pat'")
+qx_host_test(UnreadableTranslationFileIsTold ARGS uid-tree
+  EXPECT "vela: cannot read the translation file '${QX_HOST_FILES}' \\(VELA_TRANSLATION_FILE\\); texts stay as written\n")
+set_tests_properties(Host.NewTellsOfAMissingPatternFile PROPERTIES ENVIRONMENT "VELA_SDK_DIR=${QX_HOST_FILES}/no-sdk")
+set_tests_properties(Host.UnreadableTranslationFileIsTold PROPERTIES ENVIRONMENT "VELA_TRANSLATION_FILE=${QX_HOST_FILES}")
