@@ -85,10 +85,10 @@ void PrintWrapped(std::ostream& out, const std::string& text, std::size_t column
 
 std::string CallOf(const HostCommand& command)
 {
-    std::string call = command.name;
+    std::string call = command.arguments.empty() ? command.name : command.name + " " + command.arguments;
     for (const auto& option : command.options)
         call += " [" + option.name + (option.value.empty() ? "" : " " + option.value) + "]";
-    return command.arguments.empty() ? call : call + " " + command.arguments;
+    return call;
 }
 
 void PrintRows(std::ostream& out, const std::vector<std::pair<std::string, std::string>>& rows)

@@ -11,6 +11,7 @@
 #include "QxModelBase/ITarnModelView.h"
 #include "VelaDevService/FileSystem.h"
 #include "VelaDevService/Guid.h"
+#include "VelaModel/DocumentManager.h"
 #include "VelaModel/ElementWith.h"
 #include "VelaModelInterface/IFillPattern.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
@@ -86,7 +87,7 @@ const host::HostCommandRegistrar registrar({
         }
         const std::wstring path = host::Widen(arguments[0]);
         TellOfMissingPatternFile(err);
-        auto document = vela::Document::CreateProject();
+        auto document = vela::DocumentManager::GetInstance()->CreateDocument(vela::DocumentKind::Project);
         qx::NewTarnProjectDocumentInitializer initializer;
         if (!initializer.InitializeDocument(document.get()))
         {

@@ -1,6 +1,7 @@
 // "open": opens a project file as the application does, and tells what the user would be told.
 #include "HostCommand.h"
 #include "LoadErrorNames.h"
+#include "OpenedUpgrades.h"
 
 #include "Utils/QxDocUtils.h"
 #include "VelaModelInterface/IDocument.h"
@@ -10,9 +11,9 @@ namespace
 const host::HostCommandRegistrar registrar({
     "open",
     "PATH",
-    "open a project file; print whether a document was opened, both error codes and the message; fails unless "
-    "opened with neither error",
-    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream&)
+    "open a project file, upgrading it; print whether a document was opened, both error codes, the message and "
+    "the upgraders run; fails unless opened with neither error",
+    [](const host::HostArguments& arguments, std::ostream& out, std::ostream& err)
     {
         vela::IDocument* document = nullptr;
         vela::DocumentLoadError loadError = vela::DocumentLoadError::NoError;
@@ -24,9 +25,17 @@ const host::HostCommandRegistrar registrar({
             << "platform load error: " << host::DescribeLoadError(loadError) << '\n'
             << "product load error: " << host::DescribeProductLoadError(productError) << '\n'
             << "message: " << host::Narrow(message) << '\n';
+        host::PrintUpgradesRun(out);
+        const auto saveAs = arguments.options.find("--save-as");
+        if (opened && saveAs != arguments.options.end() && !host::SaveOpenedAs(*document, host::Widen(saveAs->second)))
+        {
+            err << "qxhost: cannot write the project file '" << saveAs->second << "' or its version file\n";
+            return host::HostStatus::Failed;
+        }
         const bool clean =
             loadError == vela::DocumentLoadError::NoError && productError == qx::QxDocumentLoadError::None;
         return opened && clean ? host::HostStatus::Done : host::HostStatus::Failed;
     },
+    {{"--save-as", "OUT", "write the opened document to OUT"}},
 });
 } // namespace

@@ -3,7 +3,7 @@
 #include "ProjectFiles.h"
 
 #include "QxAidedModel/QxOpenDocumentManager.h"
-#include "VelaModel/Document.h"
+#include "VelaModel/DocumentManager.h"
 #include "VelaModelInterface/UniIdentity.h"
 
 namespace
@@ -45,7 +45,7 @@ const host::HostCommandRegistrar registrar({
                                                           : qx::QxOpenDocumentManager::GetInstance()->GetAppVersion();
         const std::wstring identifier =
             arguments.size() > 2 ? host::Widen(arguments[2]) : vela::UniIdentity::Create().GetGuidString();
-        const auto document = vela::Document::CreateProject();
+        const auto document = vela::DocumentManager::GetInstance()->CreateDocument(vela::DocumentKind::Project);
         if (!host::SaveProject(*document, path, version, identifier))
         {
             err << "qxhost: cannot write the project file '" << arguments[0] << "' or its version file\n";

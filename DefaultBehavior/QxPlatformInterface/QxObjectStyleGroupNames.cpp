@@ -3,6 +3,7 @@
 
 #include "QxInitPriority.h"
 #include "QxTranslate.h"
+#include "VelaFoundation/LoadSequence.h"
 
 namespace qx
 {
@@ -17,9 +18,19 @@ const std::wstring GroupNameCustomComponents QX_INIT_PRIORITY(GroupNames) = deta
 const std::wstring GroupNameImportedObjects QX_INIT_PRIORITY(GroupNames) = detail::Translate(L"导入对象");
 const std::wstring GroupNameLinkedObjects QX_INIT_PRIORITY(GroupNames) = detail::Translate(L"链接对象");
 
+namespace
+{
+const vela::LoadStepNote namesNoted QX_INIT_PRIORITY(GroupNames)(L"group names");
+} // namespace
+
 std::vector<std::wstring> ObjectStyleSettingGroupNames QX_INIT_PRIORITY(GroupList) = {
     GroupNameLocating,         GroupNameMainStructure,   GroupNameFoundation,
     GroupNameTerrainAndSite,   GroupNameConstruction,    GroupNameViewAnnotation,
     GroupNameCustomComponents, GroupNameImportedObjects, GroupNameLinkedObjects,
 };
+
+namespace
+{
+const vela::LoadStepNote listNoted QX_INIT_PRIORITY(GroupList)(L"group list");
+} // namespace
 } // namespace qx

@@ -3,7 +3,7 @@
 
 namespace qx
 {
-#define CATEGORY_CONSTANT(name, data1, data2, data3, ...) \
+#define CATEGORY_CONSTANT(name, data1, data2, data3, ...)                                                              \
     const vela::UniIdentity QuarrixCategoryUniIdentities::name{GUID{data1, data2, data3, {__VA_ARGS__}}};
 #include "QxModelBase/QuarrixCategoryUniIdentities.def"
 } // namespace qx

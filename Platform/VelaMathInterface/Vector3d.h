@@ -1,4 +1,4 @@
-// A vector of three doubles.
+// A vector of three doubles and its arithmetic.
 #pragma once
 
 #include "VelaFoundation/VelaExport.h"
@@ -26,6 +26,21 @@ public:
     {
         return Vector3d(y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x);
     }
+
+    constexpr double Dot(const Vector3d& o) const { return x * o.x + y * o.y + z * o.z; }
+    double Length() const;
+
+    friend constexpr Vector3d operator+(const Vector3d& a, const Vector3d& b)
+    {
+        return Vector3d(a.x + b.x, a.y + b.y, a.z + b.z);
+    }
+    friend constexpr Vector3d operator-(const Vector3d& a, const Vector3d& b)
+    {
+        return Vector3d(a.x - b.x, a.y - b.y, a.z - b.z);
+    }
+    friend constexpr Vector3d operator-(const Vector3d& a) { return Vector3d(-a.x, -a.y, -a.z); }
+    friend constexpr Vector3d operator*(const Vector3d& a, double s) { return Vector3d(a.x * s, a.y * s, a.z * s); }
+    friend constexpr Vector3d operator*(double s, const Vector3d& a) { return a * s; }
 
     friend constexpr bool operator==(const Vector3d& a, const Vector3d& b)
     {

@@ -20,6 +20,18 @@ struct LoadInterrupted
 {
 };
 
+std::vector<DocumentManager::DocumentStep>& NewDocumentSteps()
+{
+    static std::vector<DocumentManager::DocumentStep> steps;
+    return steps;
+}
+
+std::vector<DocumentManager::DocumentStep>& LoadSteps()
+{
+    static std::vector<DocumentManager::DocumentStep> steps;
+    return steps;
+}
+
 const testcontrol::ResetRegistrar reset([] { DocumentManager::GetInstance()->Reset(); });
 
 std::string CanonicalKey(const std::wstring& path)
@@ -41,6 +53,24 @@ DocumentManager* DocumentManager::GetInstance()
 {
     static DocumentManager manager;
     return &manager;
+}
+
+void DocumentManager::RegisterNewDocumentStep(DocumentStep step)
+{
+    NewDocumentSteps().push_back(std::move(step));
+}
+
+void DocumentManager::RegisterLoadStep(DocumentStep step)
+{
+    LoadSteps().push_back(std::move(step));
+}
+
+OwnerPtr<Document> DocumentManager::CreateDocument(DocumentKind kind) const
+{
+    OwnerPtr<Document> document = kind == DocumentKind::Family ? Document::CreateFamily() : Document::CreateProject();
+    for (const auto& step : NewDocumentSteps())
+        step(*document);
+    return document;
 }
 
 DocumentManager::DocumentManager() = default;
@@ -104,6 +134,17 @@ IDocument* DocumentManager::LoadDocument(const std::wstring& filePath, const Doc
     catch (const std::exception&)
     {
         loadError = DocumentLoadError::FileDamaged;
+        return nullptr;
+    }
+    try
+    {
+        for (const auto& step : LoadSteps())
+            step(*document);
+    }
+    catch (const std::exception& error)
+    {
+        loadCalls.back().loadStepFailure = StringUtil::FromUtf8(error.what());
+        loadError = DocumentLoadError::ModelLoadFailed;
         return nullptr;
     }
     const std::set<std::wstring> loaded = GetLoadedModules();

@@ -4,6 +4,7 @@
 #include "VelaModel/Document.h"
 #include "VelaModelInterface/IDocumentManager.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,6 +25,14 @@ public:
     /// The manager that IDocumentManager::Get() answers.
     static DocumentManager* GetInstance();
 
+    /// What modules above this one do to the documents the manager makes and loads (the upgrades).
+    using DocumentStep = std::function<void(Document&)>;
+    /// Runs on every document that CreateDocument makes.
+    static void RegisterNewDocumentStep(DocumentStep step);
+    /// Runs on every document read by LoadDocument before it is handed back. A step that throws fails the
+    /// load with ModelLoadFailed; the document is dropped and the file is left as it was.
+    static void RegisterLoadStep(DocumentStep step);
+
     DocumentManager();
     DocumentManager(const DocumentManager&) = delete;
     DocumentManager& operator=(const DocumentManager&) = delete;
@@ -38,6 +47,8 @@ public:
 
     /// Forgets an open document and destroys it; false when the manager does not hold it.
     bool CloseDocument(const IDocument* document);
+    /// A new, empty document of the kind (Document::CreateProject or CreateFamily) after the new-document steps.
+    OwnerPtr<Document> CreateDocument(DocumentKind kind) const;
     std::size_t GetOpenDocumentCount() const { return openDocuments.size(); }
 
     /// The modules the host has loaded: SetLoadedModules, else VELA_LOADED_MODULES (names separated by
@@ -53,6 +64,7 @@ public:
         std::wstring customDataFolder; ///< what the validator was given
         bool validatorResult = false;
         std::wstring validatorMessage; ///< its GetErrorMessage after the call
+        std::wstring loadStepFailure;  ///< what a load step threw
     };
     /// Every LoadDocument call since the last reset, in order.
     const std::vector<LoadCall>& GetLoadCalls() const { return loadCalls; }

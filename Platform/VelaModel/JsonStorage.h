@@ -4,10 +4,14 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/Color.h"
 #include "VelaFoundation/ElementId.h"
+#include "VelaMathInterface/Matrix4d.h"
 #include "VelaMathInterface/Vector3d.h"
 #include "VelaModelInterface/UniIdentity.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <stdexcept>
 
 namespace vela::storage
 {
@@ -70,5 +74,33 @@ inline nlohmann::json Vector(const Vector3d& vector)
 inline Vector3d Vector(const nlohmann::json& stored)
 {
     return Vector3d(stored.at(0).get<double>(), stored.at(1).get<double>(), stored.at(2).get<double>());
+}
+/// A matrix as its 16 values, row by row.
+inline nlohmann::json Matrix(const Matrix4d& matrix)
+{
+    return matrix.RowMajor();
+}
+/// Throws for anything but an array of 16 finite numbers.
+inline Matrix4d Matrix(const nlohmann::json& stored)
+{
+    if (!stored.is_array() || stored.size() != 16)
+        throw std::runtime_error("a matrix is not 16 numbers");
+    std::array<double, 16> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+        if (!stored[i].is_number() || !std::isfinite(stored[i].get<double>()))
+            throw std::runtime_error("a matrix holds a value that is not a finite number");
+        values[i] = stored[i].get<double>();
+    }
+    return Matrix4d(values);
+}
+/// A GUID in registry text form; throws for anything but a text of a GUID in braces.
+inline GUID StrictGuid(const nlohmann::json& stored)
+{
+    const std::wstring text = stored.is_string() ? Text(stored) : std::wstring();
+    const auto guid = GuidUtils::FromString(text);
+    if (!guid || text.size() != 38 || text.front() != L'{')
+        throw std::runtime_error("not a GUID in braces: " + stored.dump());
+    return *guid;
 }
 } // namespace vela::storage

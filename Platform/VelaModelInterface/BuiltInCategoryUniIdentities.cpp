@@ -3,7 +3,7 @@
 
 namespace vela
 {
-#define CATEGORY_CONSTANT(name, data1, data2, data3, ...) \
+#define CATEGORY_CONSTANT(name, data1, data2, data3, ...)                                                              \
     const vela::UniIdentity BuiltInCategoryUniIdentities::name{GUID{data1, data2, data3, {__VA_ARGS__}}};
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.def"
 } // namespace vela

@@ -121,7 +121,7 @@ TEST_F(HostCommandLineTest, DeclaredOptionsTakeTheirValuesAndNothingElseStartsWi
         EXPECT_EQ(c.status, run.status);
         EXPECT_EQ(c.out, (c.status == 0 ? run.out : run.err).substr(0, c.out.size()));
     }
-    EXPECT_EQ("usage: qxhost given [--save-as PATH] [--quiet] PATH [NAME...]\n\nprints its arguments and options\n\n"
+    EXPECT_EQ("usage: qxhost given PATH [NAME...] [--save-as PATH] [--quiet]\n\nprints its arguments and options\n\n"
               "options:\n  --save-as PATH  also save to PATH\n  --quiet         print less\n",
               RunHost({"help", "given"}).out);
 }
@@ -153,7 +153,7 @@ TEST_F(HostCommandLineTest, HelpAndVersionGoToStandardOutput)
         {{"help"}, "usage: qxhost COMMAND [ARGUMENTS]\n"},
         {{"help", "save"}, "usage: qxhost save PATH [VERSION [IDENTIFIER]]\n"},
         {{"new", "--help"}, "usage: qxhost new PATH\n"},
-        {{"open", Path("house.qxp"), "-h"}, "usage: qxhost open PATH\n"},
+        {{"open", Path("house.qxp"), "-h"}, "usage: qxhost open PATH [--save-as OUT]\n"},
     };
     for (const auto& c : cases)
     {

@@ -8,6 +8,7 @@
 #include "QxInitPriority.h"
 #include "QxTranslate.h"
 #include "VelaDevService/StringUtil.h"
+#include "VelaFoundation/LoadSequence.h"
 #include "VelaFoundation/OwnerPtr.h"
 #include "VelaModelInterface/UniIdentity.h"
 
@@ -23,6 +24,7 @@ namespace
 {
 // Made at load time, after the library's other ordered objects; only CompareVersion reads it.
 const std::wstring VersionSeparator QX_INIT_PRIORITY(VersionSeparator)(L".");
+const vela::LoadStepNote separatorNoted QX_INIT_PRIORITY(VersionSeparator)(L"version separator");
 
 /// Reads the number at the start of the trimmed text: an optional sign and decimal digits, up to the first
 /// other character ("3rc1" gives 3). A text that does not begin with a number (blanks only, letters) gives

@@ -1,0 +1,54 @@
+// "show FILE": reads a project file without upgrading it and prints what the upgrades look at.
+#include "HostCommand.h"
+#include "ShowPrinters.h"
+
+#include "VelaModel/DocumentFile.h"
+
+#include <algorithm>
+
+namespace host
+{
+namespace
+{
+std::vector<ShowPrinter>& Printers()
+{
+    static std::vector<ShowPrinter> printers;
+    return printers;
+}
+
+const HostCommandRegistrar registrar({
+    "show",
+    "FILE",
+    "read a project file without upgrading it; print its upgrade record and what the upgrades repair",
+    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+    {
+        vela::OwnerPtr<vela::Document> document;
+        try
+        {
+            document = vela::DocumentFile::Load(Widen(arguments[0]));
+        }
+        catch (const std::exception& error)
+        {
+            err << "qxhost: cannot read the project file '" << arguments[0] << "': " << error.what() << '\n';
+            return 1;
+        }
+        for (const ShowPrinter& printer : ShowPrinters::All())
+            printer.print(*document, out);
+        return 0;
+    },
+});
+} // namespace
+
+void ShowPrinters::Register(ShowPrinter printer)
+{
+    auto& printers = Printers();
+    printers.insert(std::upper_bound(printers.begin(), printers.end(), printer,
+                                     [](const ShowPrinter& a, const ShowPrinter& b) { return a.order < b.order; }),
+                    std::move(printer));
+}
+
+const std::vector<ShowPrinter>& ShowPrinters::All()
+{
+    return Printers();
+}
+} // namespace host

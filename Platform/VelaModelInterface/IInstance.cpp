@@ -1,0 +1,14 @@
+// Out-of-line destructors and the class type of the instance interfaces.
+#include "VelaModelInterface/IInstance.h"
+
+namespace vela
+{
+IElementPositionBehavior::~IElementPositionBehavior() = default;
+IInstance::~IInstance() = default;
+
+const std::string& IInstance::ClassType()
+{
+    static const std::string name("vela::IInstance");
+    return name;
+}
+} // namespace vela

@@ -1,0 +1,33 @@
+// The steps this process noted while it loaded, and those the library takes with the upgraders built so far.
+#pragma once
+
+#include "VelaFoundation/LoadSequence.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qxtest
+{
+/// The noted steps up to the version separator, the library's last; what tests register comes after it.
+inline std::vector<std::wstring> LoadTimeSteps()
+{
+    const auto& steps = vela::LoadSequence::Get();
+    const auto separator = std::find(steps.begin(), steps.end(), L"version separator");
+    return separator == steps.end() ? steps : std::vector<std::wstring>(steps.begin(), separator + 1);
+}
+
+/// The library's steps with the handler's step given. Rows 1 to 8 are not built yet; each lands before or
+/// after the class-schema change as its row says.
+inline std::vector<std::wstring> ExpectedLoadTimeSteps(const std::wstring& handlerStep)
+{
+    return {
+        L"group names",
+        L"group list",
+        handlerStep,
+        L"class-schema change qx::QxSimplifiedParameterOverrider 2",
+        L"upgrader DocUpgrade0",
+        L"version separator",
+    };
+}
+} // namespace qxtest
