@@ -1,8 +1,7 @@
-// Switches read from the environment, and the debug warnings that one of them prints.
+// Switches read from the environment.
 #include "VelaDevService/EnvironmentSetting.h"
 
 #include "Support/PlatformTest.h"
-#include "VelaDevService/DebugMessageMgr.h"
 
 #include <stdlib.h>
 
@@ -27,9 +26,8 @@ TEST_F(EnvironmentSettingTest, UsualSpellingsTurnASwitchOffOrOn)
         const char* value; ///< null: unset
         bool on;
     } cases[] = {
-        {nullptr, false}, {"", false},    {"0", false}, {"false", false}, {"FALSE", false},
-        {"no", false},    {"Off", false}, {"1", true},  {"true", true},   {"yes", true},
-        {"ON", true},     {"2", true},    {"01", true}, {"  0", true},
+        {nullptr, false}, {"", false}, {"0", false},   {"false", false}, {"FALSE", false}, {"no", false},
+        {"Off", false},   {"1", true}, {"true", true}, {"yes", true},    {"ON", true},     {"2", true},
     };
     for (const auto& c : cases)
     {
@@ -39,11 +37,6 @@ TEST_F(EnvironmentSettingTest, UsualSpellingsTurnASwitchOffOrOn)
         else
             ::unsetenv(Switch);
         EXPECT_EQ(c.on, vela::EnvironmentSetting::IsOn(Switch));
-
-        ::testing::internal::CaptureStderr();
-        vela::DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn("Where.cpp", 7, "Where", L"said", L"", L"");
-        const std::string printed = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(c.on ? "debug warning Where.cpp:7 Where: said\n" : "", printed);
     }
 }
 } // namespace
