@@ -19,6 +19,7 @@ struct UpgraderRow
 
 // The rows whose routines are built, in registration order.
 const std::vector<UpgraderRow> BuiltUpgraders = {
+    {L"{1BAC4404-A505-4F62-ABFA-4575FD1DFDC6}", L"StructurePlateDocUpgrade20210121"},
     {L"{F0060020-471A-4046-893E-84B0E76F7829}", L"DocUpgrade0"},
 };
 
