@@ -6,6 +6,7 @@
 #include "VelaModelInterface/IElementVisibilityFilterManager.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"
+#include "VelaFoundation/TestControl.h"
 
 #include <limits>
 #include <stdexcept>
@@ -121,8 +122,16 @@ std::vector<IElement*> Document::GetAllElements()
     return all;
 }
 
+void Document::RecordCall(const std::wstring& call)
+{
+    if (testcontrol::IsCallRecording())
+        callRecord.push_back(call);
+}
+
 std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& category)
 {
+    if (testcontrol::IsCallRecording())
+        RecordCall(L"GetElementsByCategoryUid " + category.GetGuidString());
     std::vector<IElement*> found;
     for (auto& [id, element] : elements)
         if (element && element->GetBasicInformation() && element->GetBasicInformation()->GetCategoryUid() == category)
@@ -176,6 +185,9 @@ ElementId Document::AddElement(OwnerPtr<Element> element)
     const ElementId id(nextId++);
     element->id = id;
     element->document = this;
+    if (nameIndex)
+        if (const IElementBasicInformation* information = element->GetBasicInformation())
+            nameIndex->Add(information->GetCategoryUid(), information->GetName());
     elements[id] = std::move(element);
     modified = true;
     return id;
@@ -187,6 +199,9 @@ bool Document::DeleteElement(const ElementId& id)
     const auto found = elements.find(id);
     if (found == elements.end())
         return false;
+    if (nameIndex && found->second)
+        if (const IElementBasicInformation* information = found->second->GetBasicInformation())
+            nameIndex->Remove(information->GetCategoryUid(), information->GetName());
     if (!journals.empty())
     {
         JournalElement(id);
@@ -196,6 +211,28 @@ bool Document::DeleteElement(const ElementId& id)
     }
     elements.erase(found);
     return true;
+}
+
+ElementNameIndex& Document::GetNameIndex()
+{
+    if (!nameIndex)
+    {
+        nameIndex = std::make_unique<ElementNameIndex>();
+        for (const auto& entry : elements)
+            if (const IElementBasicInformation* information =
+                    entry.second ? entry.second->GetBasicInformation() : nullptr)
+                nameIndex->Add(information->GetCategoryUid(), information->GetName());
+    }
+    return *nameIndex;
+}
+
+void Document::OnNameChanged(const UniIdentity& oldCategory, const std::wstring& oldName,
+                             const UniIdentity& newCategory, const std::wstring& newName)
+{
+    if (!nameIndex)
+        return;
+    nameIndex->Remove(oldCategory, oldName);
+    nameIndex->Add(newCategory, newName);
 }
 
 ElementId Document::AddEmptyElementSlot()

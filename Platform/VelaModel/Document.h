@@ -4,6 +4,7 @@
 #include "VelaModel/CategoryLibrary.h"
 #include "VelaModel/DocumentPart.h"
 #include "VelaModel/Element.h"
+#include "VelaModel/ElementNameIndex.h"
 #include "VelaModelInterface/IDocument.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -60,8 +61,15 @@ public:
     bool DeleteElement(const ElementId& id);
     /// Puts an empty slot among the elements, as a damaged document may hold; GetAllElements gives null for it.
     ElementId AddEmptyElementSlot();
+    /// The names of the elements by category, built on first use and kept up to date from then on.
+    ElementNameIndex& GetNameIndex();
+
     /// How many times SetModified was called, and with what last.
     int GetSetModifiedCallCount() const { return setModifiedCalls; }
+    /// Calls whose order no outcome shows, oldest first, kept while call recording is on: each category
+    /// query, as "GetElementsByCategoryUid" and the category's GUID, and what modules note here (plate edits).
+    const std::vector<std::wstring>& GetCallRecord() const { return callRecord; }
+    void RecordCall(const std::wstring& call);
 
     /// The part of type T, or null. Within a transaction, the part's state is kept for a rollback first.
     template <class T> T* FindPart() const
@@ -101,10 +109,16 @@ private:
     void JournalAllElements() const;
     void JournalCategoryLibrary() const;
     void JournalPart(const DocumentPart& part) const;
+    friend class Element;
+    friend class ElementBasicInformation;
+    void OnNameChanged(const UniIdentity& oldCategory, const std::wstring& oldName, const UniIdentity& newCategory,
+                       const std::wstring& newName);
+    void InvalidateNameIndex() { nameIndex.reset(); }
 
     DocumentKind kind;
     bool modified = false;
     int setModifiedCalls = 0;
+    std::vector<std::wstring> callRecord;
     std::int64_t nextId = 1;
     CategoryLibrary categoryLibrary;
     std::map<ElementId, OwnerPtr<Element>> elements;
@@ -113,5 +127,6 @@ private:
     mutable std::vector<DocumentJournal*> journals;   ///< open transactions, innermost last
     /// Elements deleted while a transaction is open, kept so that a rollback puts them back where they were.
     std::map<ElementId, OwnerPtr<Element>> deletedInTransaction;
+    std::unique_ptr<ElementNameIndex> nameIndex; ///< null until first asked for
 };
 } // namespace vela

@@ -7,7 +7,8 @@
 
 namespace vela
 {
-DocumentJournal::DocumentJournal(Document& document) : document(document), nextIdAtOpen(document.nextId)
+DocumentJournal::DocumentJournal(Document& document)
+    : document(document), nextIdAtOpen(document.nextId), elementCountAtOpen(document.elements.size())
 {
     document.journals.push_back(this);
 }
@@ -88,6 +89,8 @@ bool DocumentJournal::Rollback(std::string& error)
             restore([&] { part->Load(found->second); });
     }
     document.nextId = nextIdAtOpen;
+    if (!elementStates.empty() || !deleted.empty() || elements.size() != elementCountAtOpen)
+        document.nameIndex.reset(); // built again on first use
     return whole;
 }
 } // namespace vela

@@ -36,6 +36,7 @@ public:
 private:
     Document& document;
     std::int64_t nextIdAtOpen;
+    std::size_t elementCountAtOpen;
     // Ordered maps: a transaction touches few objects, and an empty map costs no allocation.
     // An element the journal holds stays alive while it is open: deleted ones wait in the document.
     std::map<std::int64_t, std::pair<Element*, DocumentStorage::ElementState>> elementStates;

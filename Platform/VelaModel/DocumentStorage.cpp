@@ -16,29 +16,20 @@ void CheckStoresBack(const nlohmann::json& read, const nlohmann::json& storedBac
         storage::Damaged(what + " that does not store back as it was read: " + read.dump().substr(0, 200));
 }
 
-void LoadBasicInformation(Element& element, const nlohmann::json& stored, ElementBasicInformation& information)
-{
-    if (stored.contains("category") || stored.contains("name"))
-    {
-        information.SetCategoryUid(storage::Identity(storage::Field(stored, "category")));
-        information.SetName(storage::Text(storage::Field(stored, "name")));
-    }
-    else
-        element.DropBasicInformation();
-}
 } // namespace
 
 void DocumentStorage::ForEachCategory(const Document& document, const Sink& sink)
 {
     // One entry of each shape, refilled for every category so that its storage is reused.
-    nlohmann::json withParent = {{"name", ""}, {"parent", ""}, {"uid", ""}};
-    nlohmann::json withoutParent = {{"name", ""}, {"uid", ""}};
+    nlohmann::json withParent = {{"description", ""}, {"name", ""}, {"parent", ""}, {"uid", ""}};
+    nlohmann::json withoutParent = {{"description", ""}, {"name", ""}, {"uid", ""}};
     for (const ICategory* category : document.categoryLibrary.GetAllCategories())
     {
         if (!category)
             continue;
         nlohmann::json& entry = category->HasParent() ? withParent : withoutParent;
         entry["name"].get_ref<std::string&>() = StringUtil::ToUtf8(category->GetName());
+        entry["description"].get_ref<std::string&>() = StringUtil::ToUtf8(category->GetDescription());
         storage::IdentityText(category->GetUid(), entry["uid"].get_ref<std::string&>());
         if (category->HasParent())
             storage::IdentityText(category->GetParentUid(), entry["parent"].get_ref<std::string&>());
@@ -141,8 +132,12 @@ nlohmann::json DocumentStorage::SaveCategoryLibrary(const Document& document)
 
 void DocumentStorage::RestoreElement(Element& element, const nlohmann::json& stored)
 {
-    element.hasBasicInformation = true;
-    LoadBasicInformation(element, stored, element.basicInformation);
+    element.hasBasicInformation = stored.contains("category") || stored.contains("name");
+    if (element.hasBasicInformation)
+    {
+        element.basicInformation.category = storage::Identity(storage::Field(stored, "category"));
+        element.basicInformation.name = storage::Text(storage::Field(stored, "name"));
+    }
     element.LoadFields(storage::Object(storage::Field(stored, "fields")));
 }
 
@@ -158,8 +153,8 @@ DocumentStorage::ElementState DocumentStorage::KeepElement(const Element& elemen
 void DocumentStorage::RestoreElement(Element& element, const ElementState& state)
 {
     element.hasBasicInformation = state.hasBasicInformation;
-    element.basicInformation.SetCategoryUid(state.category);
-    element.basicInformation.SetName(state.name);
+    element.basicInformation.category = state.category;
+    element.basicInformation.name = state.name;
     static const nlohmann::json noFields = nlohmann::json::object();
     element.LoadFields(state.fields.is_null() ? noFields : state.fields);
 }
@@ -181,6 +176,7 @@ DocumentStorage::Loader::Loader(Document& document, bool libraryOnly) : document
     document.categoryLibrary.Clear();
     if (!libraryOnly)
     {
+        document.nameIndex.reset();
         document.elements.clear();
         document.unknownParts.clear();
     }
@@ -188,12 +184,13 @@ DocumentStorage::Loader::Loader(Document& document, bool libraryOnly) : document
 
 void DocumentStorage::Loader::Category(const nlohmann::json& entry)
 {
-    storage::OnlyKeys(entry, {"uid", "name", "parent"});
+    storage::OnlyKeys(entry, {"description", "uid", "name", "parent"});
     const UniIdentity uid = storage::Identity(storage::Field(entry, "uid"));
-    std::wstring name = storage::Text(storage::Field(entry, "name"));
-    OwnerPtr<ICategory> category(
-        entry.contains("parent") ? new vela::Category(uid, std::move(name), storage::Identity(entry.at("parent")))
-                                 : new vela::Category(uid, std::move(name)));
+    const std::wstring name = storage::Text(storage::Field(entry, "name"));
+    const std::wstring description = storage::Text(storage::Field(entry, "description"));
+    OwnerPtr<ICategory> category = entry.contains("parent")
+                                       ? ICategory::Create(uid, storage::Identity(entry.at("parent")), name, description)
+                                       : ICategory::Create(uid, name, description);
     if (!document.categoryLibrary.InsertCategory(std::move(category)))
         storage::Damaged("two categories " + StringUtil::ToUtf8(uid.GetGuidString()));
 }

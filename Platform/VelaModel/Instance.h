@@ -16,8 +16,14 @@ public:
     ~Instance() override;
 
     ElementId GetElementId() const override { return Element::GetElementId(); }
+    IElementBasicInformation* GetBasicInformation() override { return Element::GetBasicInformation(); }
+    const IElementBasicInformation* GetBasicInformation() const override { return Element::GetBasicInformation(); }
     IElementPositionBehavior* GetPositionBehavior() override;
     const IElementPositionBehavior* GetPositionBehavior() const override;
+
+    /// The position behaviour whatever the switches say.
+    ElementPositionBehavior& GetStoredPositionBehavior() { return positionBehavior; }
+    const ElementPositionBehavior& GetStoredPositionBehavior() const { return positionBehavior; }
 
     std::string GetKind() const override;
     void SaveFields(nlohmann::json& out) const override;

@@ -3,21 +3,33 @@ set(QX_OLDER_PROJECT ${CMAKE_CURRENT_SOURCE_DIR}/Support/older.qxp)
 set(QX_UPGRADE_FILES ${CMAKE_CURRENT_BINARY_DIR}/host-upgrades)
 file(MAKE_DIRECTORY ${QX_UPGRADE_FILES})
 set(QX_DOC_UPGRADE0 "DocUpgrade0 \\{F0060020-471A-4046-893E-84B0E76F7829\\}")
+set(QX_PLATE_UPGRADE "StructurePlateDocUpgrade20210121 \\{1BAC4404-A505-4F62-ABFA-4575FD1DFDC6\\}")
+set(QX_KPA_UPGRADE "UpdateKPACategory20201021 \\{7E47911F-24E6-4DCD-B76C-839712D223D1\\}")
+set(QX_INTERACTION_UPGRADE "interactionComponentsUpgrader20210203 \\{693A01D5-F31D-4235-9FB7-88074E0C2386\\}")
+set(QX_SITE_AREA_UPGRADE "updateSiteArea20201110 \\{61CF6094-3FC8-4C52-BB84-1BD86F962EF1\\}")
+set(QX_TOPOGRAPHY_UPGRADE "updateTopography20201112 \\{1F83A2B5-CA0E-4C6A-921C-27D0163748E1\\}")
+set(QX_PLAIN_COMPONENTS "vela::ElementCopyPasteComponent, vela::ElementCopyStrategyComponent, vela::ElementUiManipulatorComponent")
+set(QX_NO_BUILD_ZONE_AS_STORED "  禁建区 \\(QX_NO_BUILD_ZONE\\): components ${QX_PLAIN_COMPONENTS}; text at \\(0, 0, 0\\); area 0; name shown no; area shown no\n")
 
 qx_host_test(RegistrationsInLoadOrder ARGS registrations
-  EXPECT "^transformation handlers:\n  qx::StructureFloorTransformationHandler\ndocument upgraders:\n  1 \\{F0060020-471A-4046-893E-84B0E76F7829\\} DocUpgrade0\nclass-schema changes:\n  qx::QxSimplifiedParameterOverrider \\{[-0-9A-F]+\\} to schema version 2\n    OverridingShouldGetValidator: leading field 0, property GUID \\{00000000-0000-0000-0000-000000000000\\}, owner class qx::QxSimplifiedParameterOverrider \\{[-0-9A-F]+\\}, added with first code 1, second code 1, first byte 3, second byte 1\n    OverridedValidator: leading field 0, property GUID \\{00000000-0000-0000-0000-000000000000\\}, owner class qx::QxSimplifiedParameterOverrider \\{[-0-9A-F]+\\}, added with first code 9, second code 16, first byte 0, second byte 0\n$")
+  EXPECT "^transformation handlers:\n  qx::StructureFloorTransformationHandler\ndocument upgraders:\n  1 \\{7E47911F-24E6-4DCD-B76C-839712D223D1\\} UpdateKPACategory20201021\n  2 \\{693A01D5-F31D-4235-9FB7-88074E0C2386\\} interactionComponentsUpgrader20210203\n  3 \\{61CF6094-3FC8-4C52-BB84-1BD86F962EF1\\} updateSiteArea20201110\n  4 \\{1BAC4404-A505-4F62-ABFA-4575FD1DFDC6\\} StructurePlateDocUpgrade20210121\n  5 \\{1F83A2B5-CA0E-4C6A-921C-27D0163748E1\\} updateTopography20201112\n  6 \\{F0060020-471A-4046-893E-84B0E76F7829\\} DocUpgrade0\nclass-schema changes:\n  qx::QxSimplifiedParameterOverrider \\{[-0-9A-F]+\\} to schema version 2\n    OverridingShouldGetValidator: leading field 0, property GUID \\{00000000-0000-0000-0000-000000000000\\}, owner class qx::QxSimplifiedParameterOverrider \\{[-0-9A-F]+\\}, added with first code 1, second code 1, first byte 3, second byte 1\n    OverridedValidator: leading field 0, property GUID \\{00000000-0000-0000-0000-000000000000\\}, owner class qx::QxSimplifiedParameterOverrider \\{[-0-9A-F]+\\}, added with first code 9, second code 16, first byte 0, second byte 0\n$")
 qx_host_test(RegistrationsRefusesArguments ARGS registrations --all WILL_FAIL)
 
 qx_host_test(ShowOlderProject ARGS show ${QX_OLDER_PROJECT}
-  EXPECT "^upgrade record: 0 upgraders\nparameter overriders: 1\n  墙厚 = 240: stored at schema version 1, read at 2; OverridingShouldGetValidator no; OverridedValidator \\{00000000-0000-0000-0000-000000000000\\}\nhatch patterns: 0\n$")
+  EXPECT "^upgrade record: 0 upgraders\nparameter overriders: 1\n  墙厚 = 240: stored at schema version 1, read at 2; OverridingShouldGetValidator no; OverridedValidator \\{00000000-0000-0000-0000-000000000000\\}\nhatch patterns: 0\nstructural plates: 4\n")
 qx_host_test(OpenOlderProjectUpgradesIt ARGS open ${QX_OLDER_PROJECT} --save-as ${QX_UPGRADE_FILES}/upgraded.qxp
-  EXPECT "document opened: yes\n.*upgraders run: 1\n  ${QX_DOC_UPGRADE0}\n$")
+  EXPECT "document opened: yes\n.*upgraders run: 6\n  ${QX_KPA_UPGRADE}\n  ${QX_INTERACTION_UPGRADE}\n  ${QX_SITE_AREA_UPGRADE}\n  ${QX_PLATE_UPGRADE}\n  ${QX_TOPOGRAPHY_UPGRADE}\n  ${QX_DOC_UPGRADE0}\n$")
 set_tests_properties(Host.OpenOlderProjectUpgradesIt PROPERTIES FIXTURES_SETUP HostUpgradedProject)
 qx_host_test(ShowUpgradedProject ARGS show ${QX_UPGRADE_FILES}/upgraded.qxp
-  EXPECT "^upgrade record: 1 upgrader\n  \\{F0060020-471A-4046-893E-84B0E76F7829\\} DocUpgrade0\nparameter overriders: 1\n  墙厚 = 240: stored at schema version 2, read at 2;.*\nhatch patterns: 5\n  ANSI31\n  AR-RROOF\n  AR-SAND\n  CROSS\n  SOLID\n$")
+  EXPECT "^upgrade record: 6 upgraders\n  \\{7E47911F-24E6-4DCD-B76C-839712D223D1\\} UpdateKPACategory20201021\n  \\{693A01D5-F31D-4235-9FB7-88074E0C2386\\} interactionComponentsUpgrader20210203\n  \\{61CF6094-3FC8-4C52-BB84-1BD86F962EF1\\} updateSiteArea20201110\n  \\{1BAC4404-A505-4F62-ABFA-4575FD1DFDC6\\} StructurePlateDocUpgrade20210121\n  \\{1F83A2B5-CA0E-4C6A-921C-27D0163748E1\\} updateTopography20201112\n  \\{F0060020-471A-4046-893E-84B0E76F7829\\} DocUpgrade0\nparameter overriders: 1\n  墙厚 = 240: stored at schema version 2, read at 2;.*\nhatch patterns: 5\n  ANSI31\n  AR-RROOF\n  AR-SAND\n  CROSS\n  SOLID\nstructural plates: 4\n")
+# The categories, site areas and topography names before and after.
+qx_host_test(ShowOlderProjectRepairs ARGS show ${QX_OLDER_PROJECT}
+  EXPECT "\nimported-component categories: 3\n  QX_KPA_INSTANCE under \\(none\\): KPA导入构件 / \n  QX_HVAC_INSTANCE under QX_KPA_INSTANCE: 通风空调 / \n  QX_IFC_WALL_INSTANCE under QX_KPA_INSTANCE: 墙 / IFC导入墙类别\nsite areas: 2\n  办公区 \\(QX_OFFICE_REGION\\): components ${QX_PLAIN_COMPONENTS}; text at \\(0, 0, 0\\); area 150; name shown no; area shown no\n${QX_NO_BUILD_ZONE_AS_STORED}topographies: 4\n  \"山丘\"\n  \"山丘\"\n  \"\"\n  \"\"\n$")
+qx_host_test(ShowUpgradedProjectRepairs ARGS show ${QX_UPGRADE_FILES}/upgraded.qxp
+  EXPECT "\nimported-component categories: 13\n  QX_KPA_INSTANCE under \\(none\\): IFC导入构件 / KPA导入构件类别\n  QX_WATERSUPPLYANDDRAINAGE_INSTANCE under QX_KPA_INSTANCE: KPA给排水构件 / 给排水构件类别\n  QX_HEATING_INSTANCE under QX_KPA_INSTANCE: KPA采暖燃气构件 / 采暖燃气构件类别\n  QX_ELECTRICAL_INSTANCE under QX_KPA_INSTANCE: KPA电气构件 / 电气构件类别\n  QX_FIREFIGHTING_INSTANCE under QX_KPA_INSTANCE: KPA消防构件 / 消防构件类别\n  QX_HVAC_INSTANCE under QX_KPA_INSTANCE: KPA通风空调构件 / 通风空调构件类别\n  QX_WEAKELECTRICITY_INSTANCE under QX_KPA_INSTANCE: KPA智能弱电构件 / 智能弱电构件类别\n  QX_INDUSTRIALPIPING_INSTANCE under QX_KPA_INSTANCE: KPA工业管道构件 / 工业管道构件类别\n  QX_IFC_OTHER_INSTANCE under QX_KPA_INSTANCE: IFC其他构件 / 其他构件类别\n  QX_IFC_WALL_INSTANCE under QX_KPA_INSTANCE: 墙 / IFC导入墙类别\n  QX_IFC_BEAM_INSTANCE under QX_KPA_INSTANCE: 梁 / IFC导入梁类别\n  QX_IFC_SLAB_INSTANCE under QX_KPA_INSTANCE: 板 / IFC导入板类别\n  QX_IFC_COLUMN_INSTANCE under QX_KPA_INSTANCE: 柱 / IFC导入柱类别\nsite areas: 2\n  办公区 \\(QX_OFFICE_REGION\\): components qx::QxSiteAreaCopyPasteBehavior, qx::QxSiteAreaCopyStrategyComponent, qx::SiteAreaUiManipulatorComponent; text at \\(10, 5, 0\\); area 200; name shown yes; area shown yes\n${QX_NO_BUILD_ZONE_AS_STORED}topographies: 4\n  \"地形1\"\n  \"地形2\"\n  \"地形3\"\n  \"地形4\"\n$")
 qx_host_test(OpenUpgradedProjectRunsNone ARGS open ${QX_UPGRADE_FILES}/upgraded.qxp EXPECT "upgraders run: 0\n$")
-set_tests_properties(Host.ShowUpgradedProject Host.OpenUpgradedProjectRunsNone PROPERTIES
-  FIXTURES_REQUIRED HostUpgradedProject)
+set_tests_properties(Host.ShowUpgradedProject Host.ShowUpgradedProjectRepairs Host.OpenUpgradedProjectRunsNone
+  PROPERTIES FIXTURES_REQUIRED HostUpgradedProject)
 
 qx_host_test(NewProjectForUpgrades ARGS new ${QX_UPGRADE_FILES}/new.qxp)
 set_tests_properties(Host.NewProjectForUpgrades PROPERTIES FIXTURES_SETUP HostNewProject)
