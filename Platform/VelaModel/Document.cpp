@@ -24,21 +24,6 @@ std::vector<DocumentParts::Factory>& PartFactories()
     return factories;
 }
 
-// Counts regeneration requests; the platform keeps no geometry to regenerate here.
-class Regenerator : public DocumentPart, public IRegenerator
-{
-public:
-    void RegenerateElement(const ElementId& id) override { regenerated.push_back(id); }
-    std::string GetPartKey() const override { return "regenerator"; }
-    void Save(nlohmann::json&) const override {}
-    void Load(const nlohmann::json&) override { regenerated.clear(); }
-
-private:
-    std::vector<ElementId> regenerated;
-};
-
-const DocumentPartRegistrar regeneratorPart([](Document&) { return OwnerPtr<DocumentPart>(new Regenerator()); });
-
 nlohmann::json SaveCategories(CategoryLibrary& library)
 {
     nlohmann::json stored = nlohmann::json::object();
@@ -163,10 +148,15 @@ std::vector<IElement*> Document::GetAllElements()
 
 std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& category)
 {
+    // An element without basic information and an empty slot still sit in their category's list.
     std::vector<IElement*> found;
     for (auto& [id, element] : elements)
-        if (element && element->GetBasicInformation() && element->GetBasicInformation()->GetCategoryUid() == category)
+    {
+        const UniIdentity& listedUnder =
+            element ? element->basicInformation.GetCategoryUid() : emptySlotCategories.at(id);
+        if (listedUnder == category)
             found.push_back(element.get());
+    }
     return found;
 }
 
@@ -215,13 +205,15 @@ ElementId Document::AddElement(OwnerPtr<Element> element)
 bool Document::DeleteElement(const ElementId& id)
 {
     modified = true;
+    emptySlotCategories.erase(id);
     return elements.erase(id) != 0;
 }
 
-ElementId Document::AddEmptyElementSlot()
+ElementId Document::AddEmptyElementSlot(const UniIdentity& category)
 {
     const ElementId id(nextId++);
     elements[id] = nullptr;
+    emptySlotCategories[id] = category;
     return id;
 }
 
@@ -268,6 +260,7 @@ void Document::FromJson(const nlohmann::json& stored)
     nextId = stored.at("nextId").get<std::int64_t>();
     LoadCategories(categoryLibrary, stored.at("categoryLibrary"));
     elements.clear();
+    emptySlotCategories.clear();
     for (const auto& entry : stored.at("elements"))
     {
         OwnerPtr<Element> element = ElementKinds::Create(entry.at("kind").get<std::string>());

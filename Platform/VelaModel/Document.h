@@ -56,8 +56,9 @@ public:
     /// Adds the element under a new id and marks the document modified; an empty owner adds nothing.
     ElementId AddElement(OwnerPtr<Element> element);
     bool DeleteElement(const ElementId& id);
-    /// Puts an empty slot among the elements, as a damaged document may hold; GetAllElements gives null for it.
-    ElementId AddEmptyElementSlot();
+    /// Puts an empty slot among the elements, as a damaged document may hold; GetAllElements and the list of
+    /// the category gives null for it.
+    ElementId AddEmptyElementSlot(const UniIdentity& category = UniIdentity());
     /// How many times SetModified was called, and with what last.
     int GetSetModifiedCallCount() const { return setModifiedCalls; }
 
@@ -93,6 +94,7 @@ private:
     std::int64_t nextId = 1;
     CategoryLibrary categoryLibrary;
     std::map<ElementId, OwnerPtr<Element>> elements;
+    std::map<ElementId, UniIdentity> emptySlotCategories;
     std::vector<OwnerPtr<DocumentPart>> parts;
 };
 } // namespace vela
