@@ -1,6 +1,5 @@
 // The class-schema change of the parameter overrider to version 2, inserted while the library loads.
-#include "QxLoadOrder.h"
-
+#include "QxInitPriority.h"
 #include "QxModelBase/QxSimplifiedParameterOverrider.h"
 #include "VelaDatabase/NdbAddPropertyChange.h"
 #include "VelaDatabase/NdbUpgradeManager.h"
@@ -52,6 +51,6 @@ struct ClassSchemaChangeRegistrar
     }
 };
 
-QX_LOAD_ORDER(detail::LoadOrderClassSchemaChange) const ClassSchemaChangeRegistrar registrar;
+const ClassSchemaChangeRegistrar registrar QX_INIT_PRIORITY(ClassSchemaChange);
 } // namespace
 } // namespace qx

@@ -8,12 +8,16 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaModelInterface/UniIdentity.h"
 
+#include <ext/stdio_filebuf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstddef>
+#include <istream>
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace qx
 {
@@ -38,76 +42,58 @@ public:
         // A NUL would cut the name short and name another file.
         if (name.find('\0') != std::string::npos)
             return;
-        descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        // Opened without following a link or waiting for a pipe's writer, and checked before anything is read.
+        const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
         struct stat status;
-        if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)))
-            Close();
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        {
+            ::close(descriptor);
+            return;
+        }
+        file = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(descriptor, std::ios::in);
+        stream.rdbuf(file.get());
     }
-    VersionFileReader(const VersionFileReader&) = delete;
-    VersionFileReader& operator=(const VersionFileReader&) = delete;
-    ~VersionFileReader() { Close(); }
 
     /// The next line without its line end; false at the end of the file or when reading fails.
     bool ReadLine(std::wstring& line)
     {
-        while (true)
+        while (file)
         {
-            line.clear();
-            bool tooLong = false;
-            bool sawByte = false;
-            while (true)
+            stream.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            if (stream.fail() && !stream.eof())
             {
-                if (next == end && !Fill())
-                    return sawByte && !tooLong; // a last line without a line end still counts
-                sawByte = true;
-                const char byte = buffer[next++];
-                if (byte == '\n')
-                    break;
-                if (tooLong)
-                    continue;
-                if (line.size() == MaxLineLength)
-                {
-                    tooLong = true;
-                    line.clear();
-                    continue;
-                }
-                line.push_back(static_cast<wchar_t>(static_cast<unsigned char>(byte)));
-            }
-            if (tooLong)
+                // Longer than MaxLineLength: the rest of it goes unread into memory.
+                stream.clear();
+                stream.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
                 continue;
-            if (!line.empty() && line.back() == L'\r')
+            }
+            if (stream.fail())
+                return false;
+            // A last line without a line end still counts; otherwise the count holds the line feed.
+            const bool endedByLineFeed = !stream.eof();
+            const std::streamsize length = stream.gcount() - (endedByLineFeed ? 1 : 0);
+            line.clear();
+            for (std::streamsize i = 0; i < length; ++i)
+                line.push_back(static_cast<wchar_t>(static_cast<unsigned char>(buffer[i])));
+            if (endedByLineFeed && !line.empty() && line.back() == L'\r')
                 line.pop_back();
             return true;
         }
+        return false;
     }
 
     void Close()
     {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        descriptor = -1;
+        stream.rdbuf(nullptr);
+        file.reset();
     }
 
 private:
-    bool Fill()
-    {
-        if (descriptor < 0)
-            return false;
-        ssize_t count;
-        do
-            count = ::read(descriptor, buffer, sizeof buffer);
-        while (count < 0 && errno == EINTR);
-        if (count <= 0)
-            return false;
-        next = 0;
-        end = static_cast<std::size_t>(count);
-        return true;
-    }
-
-    int descriptor = -1;
-    char buffer[16 * 1024];
-    std::size_t next = 0;
-    std::size_t end = 0;
+    std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> file; ///< closes the descriptor
+    std::istream stream{nullptr};
+    std::vector<char> buffer = std::vector<char>(MaxLineLength + 1);
 };
 } // namespace
 

@@ -68,7 +68,7 @@ vela::OwnerPtr<vela::IElementVisibilityFilter>
 QxDocumentVisibilityFilterUtils::CreateDocumentFilter(const std::wstring& filterName)
 {
     if (filterName == kDisplayFilterName)
-        return vela::OwnerPtr<vela::IElementVisibilityFilter>(new QxDocumentDisplayVisibilityFilter());
+        return vela::MakeOwner<QxDocumentDisplayVisibilityFilter>();
     QX_DEBUG_WARN("qx::QxDocumentVisibilityFilterUtils::CreateDocumentFilter",
                   L"未知的文档显示过滤器名，调用前请先实现过滤器！");
     return nullptr;

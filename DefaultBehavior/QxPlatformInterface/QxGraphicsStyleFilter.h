@@ -60,8 +60,6 @@ public:
     const std::map<vela::UniIdentity, std::wstring>& GetCategoryToGroupNameMap() const;
 
 private:
-    friend class QxGraphicsStyleFilterTestAccess;
-
     void InitCategaryUidTreeForProject(vela::IDocument* document) const;
     void InitCategaryUidTreeForFamily(vela::IDocument* document) const;
     void RemoveUnmatchedCategoriesFromUidTree(vela::IUidTree* uidTree) const;

@@ -20,129 +20,129 @@ const char* const kFamilyFunction = "QxGraphicsStyleFilter::InitCategaryUidTreeF
 
 // Placed under the root of a project tree, in order; an entry already in the tree is skipped.
 const vela::UniIdentity* const kProjectRootEntries[] = {
-    &V::BICU_WINDOW,                          // 1
-    &V::BICU_NEW_WINDOW,                      // 2
-    &V::BICU_DOOR,                            // 3
-    &V::BICU_NEW_DOOR,                        // 4
-    &V::BICU_STAIR,                           // 5
-    &V::BICU_ROOF,                            // 6
-    &V::BICU_PROFILE,                         // 7
-    &V::BICU_RAILING,                         // 8
-    &V::BICU_HANDRAIL,                        // 9
-    &V::BICU_BALUSTER,                        // 10
-    &V::BICU_LEVEL_TYPE,                      // 11
-    &V::BICU_ELEVATION,                       // 12
-    &V::BICU_GRID,                            // 13
-    &V::BICU_GRID_TAG,                        // 14
-    &V::BICU_NEW_LEVEL_TYPE,                  // 15
-    &V::BICU_NEW_ELEVATION,                   // 16
-    &V::BICU_NEW_GRID,                        // 17
-    &V::BICU_NEW_GRID_TAG,                    // 18
-    &V::BICU_MEASURING_ORIGIN_POINT,          // 19
-    &V::BICU_MEPCONNECTOR,                    // 20
-    &V::BICU_MECHANICAL_EQUIPMENT,            // 21
-    &V::BICU_AIR_PIPE_FITTINGS,               // 22
-    &V::BICU_AIR_PIPE_ACCESSORY,              // 23
-    &V::BICU_PIPE_FITTINGS,                   // 24
-    &V::BICU_PIPE_LINE_ACCESSORY,             // 25
-    &V::BICU_STRUCTURE_WALL,                  // 26
-    &V::BICU_STRUCTURE_COLUMN,                // 27
-    &V::BICU_STRUCTURE_BEAM,                  // 28
-    &V::BICU_STRUCTURE_FLOOR,                 // 29
-    &V::BICU_STRUCTURE_SLOPELINE,             // 30
-    &V::BICU_STRUCTURE_WALL_HOLE,             // 31
-    &V::BICU_STRUCTURE_PLATE_HOLE,            // 32
-    &V::BICU_CORNICE,                         // 33
-    &V::BICU_POST_POURED_STRIP,               // 34
-    &Q::QX_FLOWSECTION,                       // 35
-    &V::BICU_BRICK_MEMBRANE,                  // 36
-    &V::BICU_STRUCTURE_FOUNDATION,            // 37
-    &V::BICU_BUILDING,                        // 38
-    &V::BICU_CAMERA,                          // 39
-    &V::BICU_ELEVATION_VIEW_SYMBOL,           // 40
-    &V::BICU_VIEW_SYMBOL_AUXILIARY_BORDER,    // 41
-    &V::BICU_SECTION_VIEW_SYMBOL,             // 42
-    &V::BICU_SECTION_VIEW_SYMBOL_LINE,        // 43
-    &V::BICU_REVIT_ELEMENT,                   // 44
-    &V::BICU_HOOPING_BAR,                     // 45
-    &V::BICU_LONGITUDINAL_BAR,                // 46
-    &V::BICU_STRUCTURE_STRIP_FOUNDATION,      // 47
-    &V::BICU_NEW_WINDOW,                      // 48
-    &V::BICU_NEW_DOOR,                        // 49
-    &V::BICU_NEW_GRID,                        // 50
-    &V::BICU_NEW_ROOF,                        // 51
-    &V::BICU_NEW_ELEVATION,                   // 52
-    &V::BICU_RAILING,                         // 53
-    &V::BICU_MODEL_LINE,                      // 54
-    &V::BICU_REFERENCE_PLANE,                 // 55
-    &V::BICU_VIEW_SYMBOL,                     // 56
-    &V::BICU_DRAWING_LINE,                    // 57
-    &V::BICU_DIMENSION_TEXT,                  // 58
-    &V::BICU_STATIC_DIMENSION,                // 59
-    &V::BICU_IMPORTED_CAD_OBJECT,             // 60
-    &V::BICU_POINT_FAMILY,                    // 61
-    &V::BICU_LINE_FAMILY,                     // 62
-    &V::BICU_IMPORTED_SKP_OBJECT,             // 63
-    &Q::BICU_OBJ_MODEL,                       // 64
-    &Q::BICU_ALIGNED_DIMENSION,               // 65
-    &Q::BICU_ROTATED_DIMENSION,               // 66
-    &Q::BICU_TAG_COLUMN,                      // 67
-    &Q::BICU_TAG_BEAM,                        // 68
-    &Q::BICU_TAG_FLOOR,                       // 69
-    &Q::BICU_TAG_WALL,                        // 70
-    &Q::BICU_TAG_MASONRY,                     // 71
-    &Q::BICU_SUMP_PIT,                        // 72
-    &Q::BICU_SYMBOL_COMPASS_DIMENSION,        // 73
-    &Q::BICU_LEVEL_DIMENSION,                 // 74
-    &Q::BICU_ANGULAR_DIMENSION,               // 75
-    &Q::BICU_SYMBOL_LEADER_DIMENSION,         // 76
-    &Q::BICU_SYMBOL_SLOPE_DIMENSION,          // 77
-    &Q::BICU_FILLED_REGION,                   // 78
-    &V::BICU_TEMPORARY_DIMENSION,             // 79
-    &V::BICU_TEMPORARY_DIMENSION_GRIP_POINT,  // 80
-    &Q::BICU_COORDINATE_DIMENSION,            // 81
-    &Q::BICU_MOBILE_PROTECTIVE_RAILINGS,      // 82
-    &Q::BICU_FRONTIER_PROTECTION,             // 83
-    &Q::BICU_ENTRANCE_PROTECTION,             // 84
-    &Q::BICU_ELEVATOR_WELLHEAD_PROTECTION,    // 85
-    &Q::BICU_ELEVATOR_WELLHEAD_PROTECTION,    // 86
-    &Q::BICU_CONCRETE_INDEPENDENT_FOUNDATION, // 87
-    &Q::BICU_CONCRETE_PILE_FOUNDATION_CAP,    // 88
-    &Q::BICU_CUSHION,                         // 89
-    &Q::BICU_TOPOGRAPHY_POINT,                // 90
-    &Q::QX_MAP,                               // 91
-    &Q::QX_TOPOGRAPHY,                        // 92
-    &Q::QX_EXCAVATION,                        // 93
-    &Q::QX_WATERS,                            // 94
-    &V::BICU_SECTION_VIEW_SYMBOL_BORDER,      // 95
-    &V::BICU_SECTION_VIEW_SYMBOL,             // 96
-    &V::BICU_VIEW_SYMBOL,                     // 97
-    &V::BICU_VIEW_SYMBOL_AUXILIARY_BORDER,    // 98
-    &Q::BICU_ALIGNED_DIMENSION,               // 99
-    &Q::BICU_ROTATED_DIMENSION,               // 100
-    &Q::BICU_TAG_COLUMN,                      // 101
-    &Q::BICU_TAG_BEAM,                        // 102
-    &Q::BICU_TAG_FLOOR,                       // 103
-    &Q::BICU_TAG_WALL,                        // 104
-    &Q::BICU_TAG_MASONRY,                     // 105
-    &Q::QX_BACKFILLING,                       // 106
-    &Q::QX_LEVELSITE,                         // 107
-    &Q::QX_REGIONELEMENT,                     // 108
-    &Q::BICU_ASSEMBLY_EXTERNAL_HANGER,        // 109
-    &Q::BICU_DRWAING_LAYOUT_FRAME,            // 110
-    &Q::BICU_VIEWPORT_TITLE,                  // 111
-    &Q::BICU_CURTAIN_WALL_SYSTEM,             // 112
-    &V::BICU_TRENCH,                          // 113
-    &Q::QX_KPA_INSTANCE,                      // 114
-    &V::BICU_LINK_DOCUMENT_ELEMENT,           // 115
-    &Q::QX_SITE_REGION,                       // 116
-    &Q::QX_DRAWING_RAMP_SLAB,                 // 117
-    &Q::QX_DRAWING_RAMP_RAFT_FLOOR,           // 118
-    &V::BICU_COLUMN_CAP,                      // 119
-    &V::BICU_PRESSURE_TOP,                    // 120
-    &V::BICU_COLUMN_SUPPORT,                  // 121
-    &V::BICU_STEP_INS,                        // 122
-    &V::BICU_APROLL,                          // 123
+    &V::BICU_WINDOW,
+    &V::BICU_NEW_WINDOW,
+    &V::BICU_DOOR,
+    &V::BICU_NEW_DOOR,
+    &V::BICU_STAIR,
+    &V::BICU_ROOF,
+    &V::BICU_PROFILE,
+    &V::BICU_RAILING,
+    &V::BICU_HANDRAIL,
+    &V::BICU_BALUSTER,
+    &V::BICU_LEVEL_TYPE,
+    &V::BICU_ELEVATION,
+    &V::BICU_GRID,
+    &V::BICU_GRID_TAG,
+    &V::BICU_NEW_LEVEL_TYPE,
+    &V::BICU_NEW_ELEVATION,
+    &V::BICU_NEW_GRID,
+    &V::BICU_NEW_GRID_TAG,
+    &V::BICU_MEASURING_ORIGIN_POINT,
+    &V::BICU_MEPCONNECTOR,
+    &V::BICU_MECHANICAL_EQUIPMENT,
+    &V::BICU_AIR_PIPE_FITTINGS,
+    &V::BICU_AIR_PIPE_ACCESSORY,
+    &V::BICU_PIPE_FITTINGS,
+    &V::BICU_PIPE_LINE_ACCESSORY,
+    &V::BICU_STRUCTURE_WALL,
+    &V::BICU_STRUCTURE_COLUMN,
+    &V::BICU_STRUCTURE_BEAM,
+    &V::BICU_STRUCTURE_FLOOR,
+    &V::BICU_STRUCTURE_SLOPELINE,
+    &V::BICU_STRUCTURE_WALL_HOLE,
+    &V::BICU_STRUCTURE_PLATE_HOLE,
+    &V::BICU_CORNICE,
+    &V::BICU_POST_POURED_STRIP,
+    &Q::QX_FLOWSECTION,
+    &V::BICU_BRICK_MEMBRANE,
+    &V::BICU_STRUCTURE_FOUNDATION,
+    &V::BICU_BUILDING,
+    &V::BICU_CAMERA,
+    &V::BICU_ELEVATION_VIEW_SYMBOL,
+    &V::BICU_VIEW_SYMBOL_AUXILIARY_BORDER,
+    &V::BICU_SECTION_VIEW_SYMBOL,
+    &V::BICU_SECTION_VIEW_SYMBOL_LINE,
+    &V::BICU_REVIT_ELEMENT,
+    &V::BICU_HOOPING_BAR,
+    &V::BICU_LONGITUDINAL_BAR,
+    &V::BICU_STRUCTURE_STRIP_FOUNDATION,
+    &V::BICU_NEW_WINDOW,
+    &V::BICU_NEW_DOOR,
+    &V::BICU_NEW_GRID,
+    &V::BICU_NEW_ROOF,
+    &V::BICU_NEW_ELEVATION,
+    &V::BICU_RAILING,
+    &V::BICU_MODEL_LINE,
+    &V::BICU_REFERENCE_PLANE,
+    &V::BICU_VIEW_SYMBOL,
+    &V::BICU_DRAWING_LINE,
+    &V::BICU_DIMENSION_TEXT,
+    &V::BICU_STATIC_DIMENSION,
+    &V::BICU_IMPORTED_CAD_OBJECT,
+    &V::BICU_POINT_FAMILY,
+    &V::BICU_LINE_FAMILY,
+    &V::BICU_IMPORTED_SKP_OBJECT,
+    &Q::BICU_OBJ_MODEL,
+    &Q::BICU_ALIGNED_DIMENSION,
+    &Q::BICU_ROTATED_DIMENSION,
+    &Q::BICU_TAG_COLUMN,
+    &Q::BICU_TAG_BEAM,
+    &Q::BICU_TAG_FLOOR,
+    &Q::BICU_TAG_WALL,
+    &Q::BICU_TAG_MASONRY,
+    &Q::BICU_SUMP_PIT,
+    &Q::BICU_SYMBOL_COMPASS_DIMENSION,
+    &Q::BICU_LEVEL_DIMENSION,
+    &Q::BICU_ANGULAR_DIMENSION,
+    &Q::BICU_SYMBOL_LEADER_DIMENSION,
+    &Q::BICU_SYMBOL_SLOPE_DIMENSION,
+    &Q::BICU_FILLED_REGION,
+    &V::BICU_TEMPORARY_DIMENSION,
+    &V::BICU_TEMPORARY_DIMENSION_GRIP_POINT,
+    &Q::BICU_COORDINATE_DIMENSION,
+    &Q::BICU_MOBILE_PROTECTIVE_RAILINGS,
+    &Q::BICU_FRONTIER_PROTECTION,
+    &Q::BICU_ENTRANCE_PROTECTION,
+    &Q::BICU_ELEVATOR_WELLHEAD_PROTECTION,
+    &Q::BICU_ELEVATOR_WELLHEAD_PROTECTION,
+    &Q::BICU_CONCRETE_INDEPENDENT_FOUNDATION,
+    &Q::BICU_CONCRETE_PILE_FOUNDATION_CAP,
+    &Q::BICU_CUSHION,
+    &Q::BICU_TOPOGRAPHY_POINT,
+    &Q::QX_MAP,
+    &Q::QX_TOPOGRAPHY,
+    &Q::QX_EXCAVATION,
+    &Q::QX_WATERS,
+    &V::BICU_SECTION_VIEW_SYMBOL_BORDER,
+    &V::BICU_SECTION_VIEW_SYMBOL,
+    &V::BICU_VIEW_SYMBOL,
+    &V::BICU_VIEW_SYMBOL_AUXILIARY_BORDER,
+    &Q::BICU_ALIGNED_DIMENSION,
+    &Q::BICU_ROTATED_DIMENSION,
+    &Q::BICU_TAG_COLUMN,
+    &Q::BICU_TAG_BEAM,
+    &Q::BICU_TAG_FLOOR,
+    &Q::BICU_TAG_WALL,
+    &Q::BICU_TAG_MASONRY,
+    &Q::QX_BACKFILLING,
+    &Q::QX_LEVELSITE,
+    &Q::QX_REGIONELEMENT,
+    &Q::BICU_ASSEMBLY_EXTERNAL_HANGER,
+    &Q::BICU_DRWAING_LAYOUT_FRAME,
+    &Q::BICU_VIEWPORT_TITLE,
+    &Q::BICU_CURTAIN_WALL_SYSTEM,
+    &V::BICU_TRENCH,
+    &Q::QX_KPA_INSTANCE,
+    &V::BICU_LINK_DOCUMENT_ELEMENT,
+    &Q::QX_SITE_REGION,
+    &Q::QX_DRAWING_RAMP_SLAB,
+    &Q::QX_DRAWING_RAMP_RAFT_FLOOR,
+    &V::BICU_COLUMN_CAP,
+    &V::BICU_PRESSURE_TOP,
+    &V::BICU_COLUMN_SUPPORT,
+    &V::BICU_STEP_INS,
+    &V::BICU_APROLL,
 };
 
 struct UidLink

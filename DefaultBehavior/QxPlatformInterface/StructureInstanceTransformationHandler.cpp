@@ -3,7 +3,7 @@
 
 #include "QxAidedModel/ElementTransformationHandlerManager.h"
 #include "QxDebugWarning.h"
-#include "QxLoadOrder.h"
+#include "QxInitPriority.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
 #include "VelaModelInterface/IElement.h"
 
@@ -21,8 +21,7 @@ struct StructureFloorTransformationHandlerRegistrar
     ~StructureFloorTransformationHandlerRegistrar() {}
 };
 
-QX_LOAD_ORDER(detail::LoadOrderTransformationHandler)
-const StructureFloorTransformationHandlerRegistrar registrar;
+const StructureFloorTransformationHandlerRegistrar registrar QX_INIT_PRIORITY(TransformationHandler);
 } // namespace
 
 StructureFloorTransformationHandler::~StructureFloorTransformationHandler() = default;

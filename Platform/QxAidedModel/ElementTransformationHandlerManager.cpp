@@ -3,6 +3,7 @@
 
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/LoadSequence.h"
+#include "VelaFoundation/LoadTimeEntries.h"
 #include "VelaFoundation/TestControl.h"
 #include "VelaModelInterface/IElement.h"
 
@@ -16,7 +17,7 @@ namespace qx
 {
 namespace
 {
-const vela::testing::ResetRegistrar reset([] { ElementTransformationHandlerManager::GetInstance()->Reset(); });
+const vela::testcontrol::ResetRegistrar reset([] { ElementTransformationHandlerManager::GetInstance()->Reset(); });
 } // namespace
 
 ElementTransformationHandlerManager* ElementTransformationHandlerManager::GetInstance()
@@ -68,10 +69,7 @@ void ElementTransformationHandlerManager::RecordBaseTranslate(const vela::IEleme
 
 void ElementTransformationHandlerManager::Reset()
 {
-    if (!loadedCount)
-        loadedCount = handlers.size();
-    if (handlers.size() > *loadedCount)
-        handlers.erase(handlers.begin() + static_cast<std::ptrdiff_t>(*loadedCount), handlers.end());
+    vela::DropEntriesAddedAfterLoad(handlers, loadedCount);
     baseTranslateCalls.clear();
     failures = Failures();
 }

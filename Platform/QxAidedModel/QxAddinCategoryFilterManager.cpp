@@ -7,7 +7,7 @@ namespace qx
 {
 namespace
 {
-const vela::testing::ResetRegistrar reset([] { QxAddinCategoryFilterManager::Get()->Reset(); });
+const vela::testcontrol::ResetRegistrar reset([] { QxAddinCategoryFilterManager::Get()->Reset(); });
 }
 
 QxAddinCategoryFilterManager* QxAddinCategoryFilterManager::Get()

@@ -14,8 +14,8 @@ namespace
 {
 const char* const kKind = "qx::QxDocumentDisplayVisibilityFilter";
 
-const vela::ElementVisibilityFilterKindRegistrar
-    kind(kKind, [] { return vela::OwnerPtr<vela::IElementVisibilityFilter>(new QxDocumentDisplayVisibilityFilter()); });
+const vela::ElementVisibilityFilterKindRegistrar kind(kKind, []
+                                                      { return vela::MakeOwner<QxDocumentDisplayVisibilityFilter>(); });
 
 template <class T> bool Contains(const std::vector<T>& list, const T& entry)
 {

@@ -11,7 +11,7 @@ namespace qx
 {
 namespace
 {
-const vela::testing::ResetRegistrar reset([] { QxOpenDocumentManager::GetInstance()->Reset(); });
+const vela::testcontrol::ResetRegistrar reset([] { QxOpenDocumentManager::GetInstance()->Reset(); });
 }
 
 QxOpenDocumentManager* QxOpenDocumentManager::GetInstance()

@@ -13,7 +13,12 @@ struct ParentLink
 };
 
 const ParentLink kDeclaredParents[] = {
-#include "QxModelBase/BuiltInCategoryParents.inc"
+#define CATEGORY_CONSTANT(name, ...)
+#define CHILD_CATEGORY_CONSTANT(name, parent, ...) {L"" #name, L"" #parent},
+#include "VelaModelInterface/BuiltInCategoryUniIdentities.def"
+#define CATEGORY_CONSTANT(name, ...)
+#define CHILD_CATEGORY_CONSTANT(name, parent, ...) {L"" #name, L"" #parent},
+#include "QxModelBase/QuarrixCategoryUniIdentities.def"
 };
 
 void InsertBuiltInCategories(vela::Document& document)
@@ -26,7 +31,7 @@ void InsertBuiltInCategories(vela::Document& document)
     {
         const auto parent = parentOf.find(entry.name);
         if (parent == parentOf.end())
-            library->InsertCategory(vela::OwnerPtr<vela::ICategory>(new vela::Category(*entry.identity, entry.name)));
+            library->InsertCategory(vela::MakeOwner<vela::Category>(*entry.identity, entry.name));
         else
             library->InsertCategory(vela::OwnerPtr<vela::ICategory>(
                 new vela::Category(*entry.identity, entry.name, *qx::CategoryIdentityNames::Find(parent->second))));

@@ -11,7 +11,12 @@ namespace qx
 const std::vector<CategoryIdentityEntry>& CategoryIdentityNames::All()
 {
     static const std::vector<CategoryIdentityEntry> entries = {
-#include "QxModelBase/CategoryIdentityTable.inc"
+#define CATEGORY_CONSTANT(name, ...)                                                                                   \
+    {&vela::BuiltInCategoryUniIdentities::name, L"" #name, L"vela::BuiltInCategoryUniIdentities"},
+#include "VelaModelInterface/BuiltInCategoryUniIdentities.def"
+#define CATEGORY_CONSTANT(name, ...)                                                                                   \
+    {&qx::QuarrixCategoryUniIdentities::name, L"" #name, L"qx::QuarrixCategoryUniIdentities"},
+#include "QxModelBase/QuarrixCategoryUniIdentities.def"
     };
     return entries;
 }

@@ -9,7 +9,7 @@ namespace qx
 namespace
 {
 const detail::NamedKind building{"qx::Building", vela::BuiltInCategoryUniIdentities::BICU_BUILDING,
-                                 testing::ModelCall::Building, testing::ModelCall::BuildingOwnerElement};
+                                 testcontrol::ModelCall::Building, testcontrol::ModelCall::BuildingOwnerElement};
 const vela::ElementKindRegistrar kind = detail::RegisterNamed<IBuilding>(building);
 } // namespace
 

@@ -55,7 +55,7 @@ private:
     vela::ElementId buildingId;
 };
 
-const vela::ElementKindRegistrar kind("qx::Level", [] { return vela::OwnerPtr<vela::Element>(new Level()); });
+const vela::ElementKindRegistrar kind("qx::Level", [] { return vela::MakeOwner<Level>(); });
 } // namespace
 
 ILevel::~ILevel() = default;
@@ -70,7 +70,7 @@ ILevel* ILevel::Create(vela::IDocument* document, vela::ElementId levelTypeId, c
                        const vela::Vector3d& start, const vela::Vector3d& end, const vela::Vector3d& direction,
                        const vela::ElementId& buildingId, vela::ElementCreationOptions)
 {
-    if (testing::CountModelCall(testing::ModelCall::Level))
+    if (testcontrol::CountModelCall(testcontrol::ModelCall::Level))
         return nullptr;
     if (!detail::FindInDocument<ILevelType>(document, levelTypeId) ||
         !detail::FindInDocument<IBuilding>(document, buildingId))

@@ -28,8 +28,7 @@ private:
     vela::Vector3d position;
 };
 
-const vela::ElementKindRegistrar kind("qx::SurveyPoint",
-                                      [] { return vela::OwnerPtr<vela::Element>(new SurveyPoint()); });
+const vela::ElementKindRegistrar kind("qx::SurveyPoint", [] { return vela::MakeOwner<SurveyPoint>(); });
 } // namespace
 
 ISurveyPoint::~ISurveyPoint() = default;
@@ -42,7 +41,7 @@ const std::string& ISurveyPoint::ClassType()
 
 ISurveyPoint* ISurveyPoint::Create(vela::IDocument* document, const vela::Vector3d& point)
 {
-    if (testing::CountModelCall(testing::ModelCall::SurveyPoint))
+    if (testcontrol::CountModelCall(testcontrol::ModelCall::SurveyPoint))
         return nullptr;
     return vela::AddElementTo(document, vela::MakeOwner<SurveyPoint>(point));
 }

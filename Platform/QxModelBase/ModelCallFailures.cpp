@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-namespace qx::testing
+namespace qx::testcontrol
 {
 namespace
 {
@@ -22,7 +22,7 @@ std::map<ModelCall, CallState>& States()
     return states;
 }
 
-const vela::testing::ResetRegistrar reset([] { States().clear(); });
+const vela::testcontrol::ResetRegistrar reset([] { States().clear(); });
 } // namespace
 
 void FailModelCall(ModelCall call, int callNumber)
@@ -42,4 +42,4 @@ bool CountModelCall(ModelCall call)
     ++state.count;
     return state.failing.count(0) != 0 || state.failing.count(state.count) != 0;
 }
-} // namespace qx::testing
+} // namespace qx::testcontrol

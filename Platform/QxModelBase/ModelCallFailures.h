@@ -3,7 +3,7 @@
 
 #include "VelaFoundation/VelaExport.h"
 
-namespace qx::testing
+namespace qx::testcontrol
 {
 enum class ModelCall
 {
@@ -27,4 +27,4 @@ VELA_API void FailModelCall(ModelCall call, int callNumber = 0);
 VELA_API int GetModelCallCount(ModelCall call);
 /// Counts one call of the operation; true when it is to answer null.
 VELA_API bool CountModelCall(ModelCall call);
-} // namespace qx::testing
+} // namespace qx::testcontrol

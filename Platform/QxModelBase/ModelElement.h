@@ -15,7 +15,7 @@ template <class Interface> class ModelElement : public vela::ElementWith<Interfa
 {
 public:
     ModelElement(const vela::UniIdentity& category, const std::wstring& name,
-                 std::optional<testing::ModelCall> ownerCall = std::nullopt)
+                 std::optional<testcontrol::ModelCall> ownerCall = std::nullopt)
         : vela::ElementWith<Interface>(category, name), ownerCall(ownerCall)
     {
     }
@@ -28,13 +28,13 @@ public:
 
     vela::IElement* GetOwnerElement() override
     {
-        if (ownerCall && testing::CountModelCall(*ownerCall))
+        if (ownerCall && testcontrol::CountModelCall(*ownerCall))
             return nullptr;
         return this;
     }
 
 private:
-    std::optional<testing::ModelCall> ownerCall;
+    std::optional<testcontrol::ModelCall> ownerCall;
 };
 
 /// How one kind of plain named object is stored and made: its element kind, category and the calls that
@@ -43,8 +43,8 @@ struct NamedKind
 {
     const char* kind;
     const vela::UniIdentity& category;
-    testing::ModelCall createCall;
-    testing::ModelCall ownerCall;
+    testcontrol::ModelCall createCall;
+    testcontrol::ModelCall ownerCall;
 };
 
 /// A named object with nothing stored beyond its name.
@@ -64,16 +64,15 @@ private:
 template <class Interface>
 Interface* CreateNamed(const NamedKind& named, vela::IDocument* document, const std::wstring& name)
 {
-    if (testing::CountModelCall(named.createCall))
+    if (testcontrol::CountModelCall(named.createCall))
         return nullptr;
     return vela::AddElementTo(document, vela::MakeOwner<NamedModelElement<Interface>>(named, name));
 }
 
 template <class Interface> vela::ElementKindRegistrar RegisterNamed(const NamedKind& named)
 {
-    return vela::ElementKindRegistrar(
-        named.kind,
-        [&named] { return vela::OwnerPtr<vela::Element>(new NamedModelElement<Interface>(named, std::wstring())); });
+    return vela::ElementKindRegistrar(named.kind, [&named]
+                                      { return vela::MakeOwner<NamedModelElement<Interface>>(named, std::wstring()); });
 }
 
 /// The element behind an id of the document, as Interface, or null.

@@ -24,9 +24,10 @@ template <class Manager> Manager* GetManager(vela::IDocument* document)
     return managers.empty() ? nullptr : managers.front();
 }
 
-template <class Manager> Manager* CreateManager(vela::IDocument* document, testing::ModelCall call, const char* kind)
+template <class Manager>
+Manager* CreateManager(vela::IDocument* document, testcontrol::ModelCall call, const char* kind)
 {
-    if (testing::CountModelCall(call))
+    if (testcontrol::CountModelCall(call))
         return nullptr;
     if (Manager* existing = GetManager<Manager>(document))
         return existing;
@@ -35,11 +36,10 @@ template <class Manager> Manager* CreateManager(vela::IDocument* document, testi
 
 const char* const levelKind = "qx::LevelNameManager";
 const char* const gridKind = "qx::GridNameManager";
-const vela::ElementKindRegistrar
-    levelManager(levelKind,
-                 [] { return vela::OwnerPtr<vela::Element>(new ManagerElement<LevelNameManager>(levelKind)); });
-const vela::ElementKindRegistrar
-    gridManager(gridKind, [] { return vela::OwnerPtr<vela::Element>(new ManagerElement<GridNameManager>(gridKind)); });
+const vela::ElementKindRegistrar levelManager(levelKind, []
+                                              { return vela::MakeOwner<ManagerElement<LevelNameManager>>(levelKind); });
+const vela::ElementKindRegistrar gridManager(gridKind,
+                                             [] { return vela::MakeOwner<ManagerElement<GridNameManager>>(gridKind); });
 } // namespace
 
 LevelNameManager::~LevelNameManager() = default;
@@ -50,7 +50,7 @@ const std::string& LevelNameManager::ClassType()
 }
 LevelNameManager* LevelNameManager::Create(vela::IDocument* document)
 {
-    return CreateManager<LevelNameManager>(document, testing::ModelCall::LevelNameManager, levelKind);
+    return CreateManager<LevelNameManager>(document, testcontrol::ModelCall::LevelNameManager, levelKind);
 }
 LevelNameManager* LevelNameManager::Get(vela::IDocument* document)
 {
@@ -65,7 +65,7 @@ const std::string& GridNameManager::ClassType()
 }
 GridNameManager* GridNameManager::Create(vela::IDocument* document)
 {
-    return CreateManager<GridNameManager>(document, testing::ModelCall::GridNameManager, gridKind);
+    return CreateManager<GridNameManager>(document, testcontrol::ModelCall::GridNameManager, gridKind);
 }
 GridNameManager* GridNameManager::Get(vela::IDocument* document)
 {

@@ -13,7 +13,7 @@ namespace
 {
 std::optional<bool> setting;
 int queries = 0;
-const vela::testing::ResetRegistrar reset(
+const vela::testcontrol::ResetRegistrar reset(
     []
     {
         setting.reset();

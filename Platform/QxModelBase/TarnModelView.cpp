@@ -138,13 +138,10 @@ public:
 
 using ElevationView = ViewElement<ITarnModelView, TarnModelViewInput>;
 
-const vela::ElementKindRegistrar planKind("qx::TarnPlanView",
-                                          [] { return vela::OwnerPtr<vela::Element>(new PlanView()); });
-const vela::ElementKindRegistrar view3DKind("qx::Tarn3DView",
-                                            [] { return vela::OwnerPtr<vela::Element>(new View3D()); });
-const vela::ElementKindRegistrar
-    elevationKind("qx::TarnElevationView",
-                  [] { return vela::OwnerPtr<vela::Element>(new ElevationView("qx::TarnElevationView")); });
+const vela::ElementKindRegistrar planKind("qx::TarnPlanView", [] { return vela::MakeOwner<PlanView>(); });
+const vela::ElementKindRegistrar view3DKind("qx::Tarn3DView", [] { return vela::MakeOwner<View3D>(); });
+const vela::ElementKindRegistrar elevationKind("qx::TarnElevationView",
+                                               [] { return vela::MakeOwner<ElevationView>("qx::TarnElevationView"); });
 
 /// The id of the level when it is an element of the document; nothing otherwise.
 std::optional<vela::ElementId> LevelIdIn(vela::IDocument* document, ILevel* level)
@@ -169,7 +166,7 @@ const ElevationRow northElevation{L"北立面", {0.0, -1.0, 0.0}};
 
 ITarnModelView* CreateElevationView(vela::IDocument* document, const ElevationRow& row)
 {
-    if (testing::CountModelCall(testing::ModelCall::ElevationView))
+    if (testcontrol::CountModelCall(testcontrol::ModelCall::ElevationView))
         return nullptr;
     TarnModelViewInput input;
     input.name = row.name;
@@ -205,7 +202,7 @@ const std::string& ITarn3DView::ClassType()
 
 ITarnPlanView* ITarnPlanView::Create(const TarnPlanViewInput& input)
 {
-    if (testing::CountModelCall(testing::ModelCall::PlanView) || !input.document)
+    if (testcontrol::CountModelCall(testcontrol::ModelCall::PlanView) || !input.document)
         return nullptr;
     const auto levelId = LevelIdIn(input.document, input.level);
     if (!levelId)
@@ -215,7 +212,7 @@ ITarnPlanView* ITarnPlanView::Create(const TarnPlanViewInput& input)
 
 ITarn3DView* ITarn3DView::Create(const Tarn3DViewInput& input)
 {
-    if (testing::CountModelCall(testing::ModelCall::View3D) || !input.document)
+    if (testcontrol::CountModelCall(testcontrol::ModelCall::View3D) || !input.document)
         return nullptr;
     const auto levelId = input.level ? LevelIdIn(input.document, input.level) : vela::ElementId::InvalidID;
     if (!levelId)

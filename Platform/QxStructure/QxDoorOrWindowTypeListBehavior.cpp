@@ -7,9 +7,8 @@ namespace qx
 {
 namespace
 {
-const vela::NdbObjectKindRegistrar kind("qx::QxDoorOrWindowTypeListBehavior", [] {
-    return vela::OwnerPtr<vela::NdbObjectSchematic>(new QxDoorOrWindowTypeListBehavior());
-});
+const vela::NdbObjectKindRegistrar kind("qx::QxDoorOrWindowTypeListBehavior",
+                                        [] { return vela::MakeOwner<QxDoorOrWindowTypeListBehavior>(); });
 } // namespace
 
 QxDoorOrWindowTypeListBehavior::QxDoorOrWindowTypeListBehavior() = default;

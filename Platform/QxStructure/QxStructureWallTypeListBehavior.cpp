@@ -5,9 +5,8 @@ namespace qx
 {
 namespace
 {
-const vela::NdbObjectKindRegistrar kind("qx::QxStructureWallTypeListBehavior", [] {
-    return vela::OwnerPtr<vela::NdbObjectSchematic>(new QxStructureWallTypeListBehavior());
-});
+const vela::NdbObjectKindRegistrar kind("qx::QxStructureWallTypeListBehavior",
+                                        [] { return vela::MakeOwner<QxStructureWallTypeListBehavior>(); });
 } // namespace
 
 QxStructureWallTypeListBehavior::QxStructureWallTypeListBehavior() = default;

@@ -4,6 +4,7 @@
 #include "VelaDatabase/DocUpgradeRecord.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/LoadSequence.h"
+#include "VelaFoundation/LoadTimeEntries.h"
 #include "VelaFoundation/TestControl.h"
 #include "VelaModel/DocumentManager.h"
 
@@ -13,7 +14,7 @@ namespace vela
 {
 namespace
 {
-const testing::ResetRegistrar reset([] { NdbDocUpgradeManager::GetInstance()->Reset(); });
+const testcontrol::ResetRegistrar reset([] { NdbDocUpgradeManager::GetInstance()->Reset(); });
 
 // The document manager makes and loads documents; the upgrades are this module's steps in both.
 const bool steps = []
@@ -112,10 +113,7 @@ std::vector<const NdbDocUpgrader*> NdbDocUpgradeManager::UpgradeDocument(Documen
 
 void NdbDocUpgradeManager::Reset()
 {
-    if (!loadedCount)
-        loadedCount = upgraders.size();
-    if (upgraders.size() > *loadedCount)
-        upgraders.erase(upgraders.begin() + static_cast<std::ptrdiff_t>(*loadedCount), upgraders.end());
+    DropEntriesAddedAfterLoad(upgraders, loadedCount);
     refusals.clear();
     runs.clear();
 }

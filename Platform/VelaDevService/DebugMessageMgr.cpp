@@ -11,7 +11,7 @@ namespace vela
 {
 namespace
 {
-const testing::ResetRegistrar reset([] { DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings(); });
+const testcontrol::ResetRegistrar reset([] { DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings(); });
 }
 
 DebugMessageMgr* DebugMessageMgr::GetDebugMessageMgr()

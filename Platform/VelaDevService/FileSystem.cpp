@@ -20,7 +20,7 @@ std::wstring& SdkOverride()
     return folder;
 }
 
-const testing::ResetRegistrar reset([] { SdkOverride().clear(); });
+const testcontrol::ResetRegistrar reset([] { SdkOverride().clear(); });
 
 std::wstring WithTrailingSeparator(std::wstring folder)
 {

@@ -28,7 +28,7 @@ LogState& State()
     return state;
 }
 
-const testing::ResetRegistrar reset([] { LogManager::Reset(); });
+const testcontrol::ResetRegistrar reset([] { LogManager::Reset(); });
 } // namespace
 
 void LogFile::WriteLine(LogTypeOfLogManager type, const std::wstring& text, bool withTime)

@@ -10,19 +10,15 @@ namespace vela
 {
 namespace
 {
-std::atomic<int> splitCallsBeforeFailure{0};
-const testing::ResetRegistrar reset([] { testing::FailSplitStringOnCall(0); });
+const testcontrol::ResetRegistrar reset([] { StringUtil::failures.splitOnCall = 0; });
 } // namespace
 
-void testing::FailSplitStringOnCall(int call)
-{
-    splitCallsBeforeFailure = call;
-}
+StringUtil::Failures StringUtil::failures;
 
 std::vector<std::wstring> StringUtil::SplitString(const std::wstring& text, const std::wstring& separator,
                                                   bool removeEmptyParts)
 {
-    if (splitCallsBeforeFailure.load(std::memory_order_relaxed) > 0 && --splitCallsBeforeFailure == 0)
+    if (failures.splitOnCall.load(std::memory_order_relaxed) > 0 && --failures.splitOnCall == 0)
         throw std::runtime_error("splitting was made to fail");
     std::vector<std::wstring> parts;
     if (separator.empty())

@@ -3,6 +3,7 @@
 
 #include "VelaFoundation/VelaExport.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,12 @@ public:
     static std::string ToUtf8(const std::wstring& text);
     /// Each byte of an invalid or cut-off UTF-8 sequence becomes U+FFFD.
     static std::wstring FromUtf8(const std::string& text);
-};
 
-namespace testing
-{
-/// Makes SplitString raise std::runtime_error on its nth call from now (1: the next one); 0 turns that off.
-VELA_API void FailSplitStringOnCall(int call);
-} // namespace testing
+    struct Failures
+    {
+        /// SplitString raises std::runtime_error on its nth call from now (1: the next one); 0 for none.
+        std::atomic<int> splitOnCall{0};
+    };
+    static Failures failures;
+};
 } // namespace vela

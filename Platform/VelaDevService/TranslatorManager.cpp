@@ -17,7 +17,7 @@ void LoadFromEnvironment(TranslatorManager& translator)
         translator.LoadTableFile(file);
 }
 
-const testing::ResetRegistrar reset(
+const testcontrol::ResetRegistrar reset(
     []
     {
         TranslatorManager* translator = TranslatorManager::Get();

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace vela::testing
+namespace vela::testcontrol
 {
 namespace
 {
@@ -24,4 +24,4 @@ void ResetPlatformState()
     for (const auto& reset : Resets())
         reset();
 }
-} // namespace vela::testing
+} // namespace vela::testcontrol

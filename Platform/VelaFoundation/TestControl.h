@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace vela::testing
+namespace vela::testcontrol
 {
 /// Registers a function that puts one piece of process-wide platform state back to its start.
 VELA_API void RegisterReset(std::function<void()> reset);
@@ -18,4 +18,4 @@ struct VELA_API ResetRegistrar
 {
     explicit ResetRegistrar(std::function<void()> reset) { RegisterReset(std::move(reset)); }
 };
-} // namespace vela::testing
+} // namespace vela::testcontrol

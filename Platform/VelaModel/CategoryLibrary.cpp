@@ -11,7 +11,7 @@ const UniIdentity& CategoryLibrary::DefaultRootUid()
     return root;
 }
 
-CategoryLibrary::CategoryLibrary() : tree(new UidTree(DefaultRootUid())) {}
+CategoryLibrary::CategoryLibrary() : tree(MakeOwner<UidTree>(DefaultRootUid())) {}
 CategoryLibrary::~CategoryLibrary() = default;
 
 const ICategory* CategoryLibrary::GetCategory(const UniIdentity& category) const
@@ -53,7 +53,7 @@ bool CategoryLibrary::DeleteCategory(const UniIdentity& category)
 void CategoryLibrary::Clear()
 {
     categories.clear();
-    tree.reset(new UidTree(DefaultRootUid()));
+    tree = MakeOwner<UidTree>(DefaultRootUid());
 }
 
 ICategoryLibrary* ICategoryLibrary::Get(IDocument* document)

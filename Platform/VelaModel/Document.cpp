@@ -57,9 +57,9 @@ void LoadCategories(CategoryLibrary& library, const nlohmann::json& stored)
         const UniIdentity uid = storage::Identity(entry.at("uid"));
         const std::wstring name = storage::Text(entry.at("name"));
         if (entry.contains("parent"))
-            library.InsertCategory(OwnerPtr<ICategory>(new Category(uid, name, storage::Identity(entry["parent"]))));
+            library.InsertCategory(MakeOwner<Category>(uid, name, storage::Identity(entry["parent"])));
         else
-            library.InsertCategory(OwnerPtr<ICategory>(new Category(uid, name)));
+            library.InsertCategory(MakeOwner<Category>(uid, name));
     }
     if (!stored.contains("uidTree"))
     {
@@ -67,7 +67,7 @@ void LoadCategories(CategoryLibrary& library, const nlohmann::json& stored)
         return;
     }
     const auto& storedTree = stored.at("uidTree");
-    OwnerPtr<UidTree> tree(new UidTree(storage::Identity(storedTree.at("root"))));
+    OwnerPtr<UidTree> tree = MakeOwner<UidTree>(storage::Identity(storedTree.at("root")));
     for (const auto& link : storedTree.at("links"))
         tree->AddChild(storage::Identity(link.at(0)), storage::Identity(link.at(1)));
     library.SetUidTree(std::move(tree));
@@ -91,7 +91,7 @@ void Document::RegisterNewDocumentHook(NewDocumentHook hook)
 
 OwnerPtr<Document> Document::CreateProject()
 {
-    OwnerPtr<Document> document(new Document(DocumentKind::Project));
+    OwnerPtr<Document> document = MakeOwner<Document>(DocumentKind::Project);
     for (const auto& hook : NewDocumentHooks())
         hook(*document);
     return document;
@@ -99,7 +99,7 @@ OwnerPtr<Document> Document::CreateProject()
 
 OwnerPtr<Document> Document::CreateFamily()
 {
-    OwnerPtr<Document> document(new Document(DocumentKind::Family));
+    OwnerPtr<Document> document = MakeOwner<Document>(DocumentKind::Family);
     for (const auto& hook : NewDocumentHooks())
         hook(*document);
     return document;

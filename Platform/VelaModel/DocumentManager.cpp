@@ -32,7 +32,7 @@ std::vector<DocumentManager::DocumentStep>& LoadSteps()
     return steps;
 }
 
-const testing::ResetRegistrar reset([] { DocumentManager::GetInstance()->Reset(); });
+const testcontrol::ResetRegistrar reset([] { DocumentManager::GetInstance()->Reset(); });
 
 std::string CanonicalKey(const std::wstring& path)
 {

@@ -49,7 +49,7 @@ std::map<std::string, ElementKinds::Factory>& Factories()
     return factories;
 }
 
-const ElementKindRegistrar plainElement("vela::Element", [] { return OwnerPtr<Element>(new Element()); });
+const ElementKindRegistrar plainElement("vela::Element", [] { return MakeOwner<Element>(); });
 } // namespace
 
 void ElementKinds::Register(const std::string& kind, Factory factory)

@@ -73,7 +73,7 @@ void ElementExternalDataComponent::Load(const nlohmann::json& in)
                 throw std::runtime_error("stored kind is no external data: " + kind);
         }
         else
-            data.reset(new UnknownExternalData(kind, fields));
+            data = MakeOwner<UnknownExternalData>(kind, fields);
         if (!loaded.emplace(key, std::move(data)).second)
             throw std::runtime_error("external data stored twice under " + StringUtil::ToUtf8(key));
     }

@@ -7,7 +7,7 @@ namespace vela
 {
 namespace
 {
-const ElementKindRegistrar kind("vela::ElementType", [] { return OwnerPtr<Element>(new ElementType()); });
+const ElementKindRegistrar kind("vela::ElementType", [] { return MakeOwner<ElementType>(); });
 } // namespace
 
 ElementType::ElementType(const UniIdentity& category, const std::wstring& name, const Vector3d& size)
@@ -32,6 +32,7 @@ void ElementType::LoadFields(const nlohmann::json& in)
     const nlohmann::json& stored = in.at("size");
     if (!stored.is_array() || stored.size() != 3)
         throw std::runtime_error("a type's size is not three numbers");
-    size = Vector3d(storage::StrictNumber(stored[0]), storage::StrictNumber(stored[1]), storage::StrictNumber(stored[2]));
+    size =
+        Vector3d(storage::StrictNumber(stored[0]), storage::StrictNumber(stored[1]), storage::StrictNumber(stored[2]));
 }
 } // namespace vela

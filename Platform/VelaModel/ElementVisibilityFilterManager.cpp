@@ -22,8 +22,7 @@ IFilterSerializationBehavior* StorageOf(const IElementVisibilityFilter& filter)
     return dynamic_cast<IFilterSerializationBehavior*>(filter.GetSerializationBehavior());
 }
 
-const DocumentPartRegistrar managerPart([](Document&)
-                                        { return OwnerPtr<DocumentPart>(new ElementVisibilityFilterManager()); });
+const DocumentPartRegistrar managerPart([](Document&) { return MakeOwner<ElementVisibilityFilterManager>(); });
 } // namespace
 
 void ElementVisibilityFilterKinds::Register(const std::string& kind, Factory factory)

@@ -76,7 +76,7 @@ private:
     OwnerPtr<IFillPatternData> data;
 };
 
-const ElementKindRegistrar kind("vela::FillPattern", [] { return OwnerPtr<Element>(new FillPattern()); });
+const ElementKindRegistrar kind("vela::FillPattern", [] { return MakeOwner<FillPattern>(); });
 } // namespace
 
 IFillPattern::~IFillPattern() = default;

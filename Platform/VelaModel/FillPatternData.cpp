@@ -10,14 +10,10 @@ namespace vela
 {
 namespace
 {
-std::set<std::wstring>& EmptyEntryNames()
-{
-    static std::set<std::wstring> names;
-    return names;
-}
-
-const testing::ResetRegistrar reset([] { EmptyEntryNames().clear(); });
+const testcontrol::ResetRegistrar reset([] { FillPatternData::failures = {}; });
 } // namespace
+
+FillPatternData::Failures FillPatternData::failures;
 
 IFillPatternData::~IFillPatternData() = default;
 
@@ -26,7 +22,7 @@ std::vector<OwnerPtr<IFillPatternData>> IFillPatternData::Create(const std::wstr
     std::vector<OwnerPtr<IFillPatternData>> entries;
     for (auto& pattern : PatFileReader::ReadFile(path))
     {
-        if (EmptyEntryNames().count(pattern->GetName()))
+        if (FillPatternData::failures.emptyEntryNames.count(pattern->GetName()))
             entries.emplace_back();
         else
             entries.push_back(std::move(pattern));
@@ -63,8 +59,4 @@ bool FillPatternData::SetPatternFlag(bool flag)
     return true;
 }
 
-void FillPatternData::SetEmptyEntryNames(std::set<std::wstring> names)
-{
-    EmptyEntryNames() = std::move(names);
-}
 } // namespace vela

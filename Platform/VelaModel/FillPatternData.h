@@ -23,8 +23,12 @@ public:
     bool GetPatternFlag() const override { return patternFlag; }
     bool SetPatternFlag(bool flag) override;
 
-    /// Makes IFillPatternData::Create give an empty entry in place of each pattern of these names.
-    static void SetEmptyEntryNames(std::set<std::wstring> names);
+    struct Failures
+    {
+        /// IFillPatternData::Create gives an empty entry in place of each pattern of these names.
+        std::set<std::wstring> emptyEntryNames;
+    };
+    static Failures failures;
 
 private:
     std::wstring name;

@@ -16,12 +16,12 @@ OwnerPtr<GraphicsBRepBody> GraphicsBRepBody::Box(const Vector3d& size, const Mat
 {
     std::vector<Vector3d> rectangle{Vector3d(0, 0, 0), Vector3d(size.X(), 0, 0), Vector3d(size.X(), size.Y(), 0),
                                     Vector3d(0, size.Y(), 0)};
-    return OwnerPtr<GraphicsBRepBody>(new GraphicsBRepBody(std::move(rectangle), size.Z(), transform));
+    return MakeOwner<GraphicsBRepBody>(std::move(rectangle), size.Z(), transform);
 }
 
 OwnerPtr<IGraphicsBRepBody> GraphicsBRepBody::Clone() const
 {
-    return OwnerPtr<IGraphicsBRepBody>(new GraphicsBRepBody(profile, height, transform));
+    return MakeOwner<GraphicsBRepBody>(profile, height, transform);
 }
 
 nlohmann::json GraphicsBRepBody::Save(const IGraphicsBRepBody& body)
@@ -29,7 +29,9 @@ nlohmann::json GraphicsBRepBody::Save(const IGraphicsBRepBody& body)
     nlohmann::json profile = nlohmann::json::array();
     for (const Vector3d& point : body.GetProfile())
         profile.push_back(storage::Vector(point));
-    return {{"profile", std::move(profile)}, {"height", body.GetHeight()}, {"transform", storage::Matrix(body.GetTransform())}};
+    return {{"profile", std::move(profile)},
+            {"height", body.GetHeight()},
+            {"transform", storage::Matrix(body.GetTransform())}};
 }
 
 OwnerPtr<GraphicsBRepBody> GraphicsBRepBody::Load(const nlohmann::json& in)
@@ -48,6 +50,7 @@ OwnerPtr<GraphicsBRepBody> GraphicsBRepBody::Load(const nlohmann::json& in)
     const double height = storage::StrictNumber(in.at("height"));
     if (height <= 0)
         throw std::runtime_error("a body's height is not a positive number");
-    return OwnerPtr<GraphicsBRepBody>(new GraphicsBRepBody(std::move(profile), height, storage::Matrix(in.at("transform"))));
+    return OwnerPtr<GraphicsBRepBody>(
+        new GraphicsBRepBody(std::move(profile), height, storage::Matrix(in.at("transform"))));
 }
 } // namespace vela

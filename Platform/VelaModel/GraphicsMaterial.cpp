@@ -7,8 +7,7 @@ namespace vela
 {
 namespace
 {
-const ElementKindRegistrar graphicsMaterialKind("vela::GraphicsMaterial",
-                                                [] { return OwnerPtr<Element>(new GraphicsMaterial()); });
+const ElementKindRegistrar graphicsMaterialKind("vela::GraphicsMaterial", [] { return MakeOwner<GraphicsMaterial>(); });
 }
 
 GraphicsMaterial::GraphicsMaterial(const UniIdentity& category, const std::wstring& name, const Color& color)

@@ -9,7 +9,7 @@ namespace vela
 namespace
 {
 const DocumentPartRegistrar materialPart([](Document& document)
-                                         { return OwnerPtr<DocumentPart>(new GraphicsMaterialManager(document)); });
+                                         { return MakeOwner<GraphicsMaterialManager>(document); });
 }
 
 GraphicsMaterialManager::GraphicsMaterialManager(Document& document) : document(document) {}
@@ -27,8 +27,7 @@ ElementId GraphicsMaterialManager::CreateGraphicsMaterialForCategory(const UniId
         return ElementId::InvalidID;
     const CategoryLibrary* library = document.GetCategoryLibrary();
     const ICategory* entry = library ? library->GetCategory(category) : nullptr;
-    const ElementId id =
-        document.AddElement(OwnerPtr<Element>(new GraphicsMaterial(category, entry ? entry->GetName() : L"")));
+    const ElementId id = document.AddElement(MakeOwner<GraphicsMaterial>(category, entry ? entry->GetName() : L""));
     materialIds.Set(category, id);
     return id;
 }

@@ -10,8 +10,7 @@ VELA_DEFINE_QUERY_OBJECT(IGraphicsStyle, IObject, "vela::IGraphicsStyle")
 
 namespace
 {
-const ElementKindRegistrar graphicsStyleKind("vela::GraphicsStyle",
-                                             [] { return OwnerPtr<Element>(new GraphicsStyle()); });
+const ElementKindRegistrar graphicsStyleKind("vela::GraphicsStyle", [] { return MakeOwner<GraphicsStyle>(); });
 }
 
 GraphicsStyle::GraphicsStyle(const UniIdentity& category, const GraphicsStyleValues& values)

@@ -12,9 +12,7 @@ namespace
 {
 std::uint64_t lastSerialNumber = 0;
 int liveCount = 0;
-bool createFails = false;
-
-const testing::ResetRegistrar reset([] { createFails = false; });
+const testcontrol::ResetRegistrar reset([] { GraphicsStyleData::failures = {}; });
 
 auto Tie(const GraphicsStyleValues& v)
 {
@@ -109,7 +107,7 @@ IGraphicsStyleData::~IGraphicsStyleData() = default;
 
 OwnerPtr<IGraphicsStyleData> IGraphicsStyleData::Create()
 {
-    return createFails ? OwnerPtr<IGraphicsStyleData>() : OwnerPtr<IGraphicsStyleData>(new GraphicsStyleData());
+    return GraphicsStyleData::failures.create ? OwnerPtr<IGraphicsStyleData>() : MakeOwner<GraphicsStyleData>();
 }
 
 GraphicsStyleData::GraphicsStyleData(const GraphicsStyleValues& values)
@@ -228,10 +226,7 @@ int GraphicsStyleData::GetLiveCount()
 {
     return liveCount;
 }
-void GraphicsStyleData::SetCreateFails(bool fails)
-{
-    createFails = fails;
-}
+GraphicsStyleData::Failures GraphicsStyleData::failures;
 
 void GraphicsStyleData::Save(const GraphicsStyleValues& values, nlohmann::json& out)
 {

@@ -42,8 +42,12 @@ public:
     static std::uint64_t SerialNumberOf(const IGraphicsStyleData& data);
     /// How many data objects of this class exist now.
     static int GetLiveCount();
-    /// Makes IGraphicsStyleData::Create give nothing.
-    static void SetCreateFails(bool fails);
+    struct Failures
+    {
+        /// IGraphicsStyleData::Create gives nothing.
+        bool create = false;
+    };
+    static Failures failures;
 
     static void Save(const GraphicsStyleValues& values, nlohmann::json& out);
     /// Values from their stored form; absent or damaged entries keep their defaults.

@@ -8,8 +8,7 @@ namespace vela
 {
 namespace
 {
-const DocumentPartRegistrar stylePart([](Document& document)
-                                      { return OwnerPtr<DocumentPart>(new GraphicsStyleManager(document)); });
+const DocumentPartRegistrar stylePart([](Document& document) { return MakeOwner<GraphicsStyleManager>(document); });
 }
 
 GraphicsStyleManager::GraphicsStyleManager(Document& document) : document(document) {}
@@ -26,7 +25,7 @@ ElementId GraphicsStyleManager::CreateGraphicsStyleForCategory(const UniIdentity
     createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
     if (GetGraphicsStyleIdByCategoryUid(category) != ElementId::InvalidID)
         return ElementId::InvalidID;
-    const ElementId id = document.AddElement(OwnerPtr<Element>(new GraphicsStyle(category, data.GetValues())));
+    const ElementId id = document.AddElement(MakeOwner<GraphicsStyle>(category, data.GetValues()));
     styleIds.Set(category, id);
     return id;
 }

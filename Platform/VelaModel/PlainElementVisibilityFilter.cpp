@@ -10,8 +10,7 @@ namespace
 {
 const char* const kKind = "vela::PlainElementVisibilityFilter";
 
-const ElementVisibilityFilterKindRegistrar
-    kind(kKind, [] { return OwnerPtr<IElementVisibilityFilter>(new PlainElementVisibilityFilter()); });
+const ElementVisibilityFilterKindRegistrar kind(kKind, [] { return MakeOwner<PlainElementVisibilityFilter>(); });
 } // namespace
 
 PlainElementVisibilityFilter::PlainElementVisibilityFilter(const std::wstring& name) : name(name) {}

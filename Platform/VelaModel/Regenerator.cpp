@@ -10,7 +10,7 @@ namespace vela
 {
 namespace
 {
-const DocumentPartRegistrar part([](Document& document) { return OwnerPtr<DocumentPart>(new Regenerator(document)); });
+const DocumentPartRegistrar part([](Document& document) { return MakeOwner<Regenerator>(document); });
 
 void Regenerate(Document& document, Instance& instance)
 {

@@ -8,12 +8,10 @@ namespace vela
 {
 namespace
 {
-bool instanceMissing = false;
-
-const testing::ResetRegistrar reset(
+const testcontrol::ResetRegistrar reset(
     []
     {
-        instanceMissing = false;
+        ThemeManager::failures = {};
         ThemeManager::GetInstance()->Reset();
     });
 
@@ -60,10 +58,12 @@ const ThemeRow* FindRow(E value)
 }
 } // namespace
 
+ThemeManager::Failures ThemeManager::failures;
+
 ThemeManager* ThemeManager::GetInstance()
 {
     static ThemeManager manager;
-    return instanceMissing ? nullptr : &manager;
+    return failures.noInstance ? nullptr : &manager;
 }
 
 GraphicsStyleValues ThemeManager::GetThemeValues(EnThemeDefaultGraphics value)
@@ -86,28 +86,15 @@ GraphicsStyleValues ThemeManager::GetThemeValues(EnThemeDefaultGraphics value)
 OwnerPtr<IGraphicsStyleData> ThemeManager::GetGStyleData(EnThemeDefaultGraphics value)
 {
     OwnerPtr<GraphicsStyleData> data;
-    if (FindRow(value) && missingData.count(value) == 0)
-        data.reset(new GraphicsStyleData(GetThemeValues(value)));
+    if (FindRow(value) && failures.missingData.count(value) == 0)
+        data = MakeOwner<GraphicsStyleData>(GetThemeValues(value));
     fetches.push_back({value, data ? data->GetSerialNumber() : 0});
-    return OwnerPtr<IGraphicsStyleData>(data.release());
-}
-
-void ThemeManager::SetInstanceMissing(bool missing)
-{
-    instanceMissing = missing;
-}
-
-void ThemeManager::SetGStyleDataMissing(EnThemeDefaultGraphics value, bool missing)
-{
-    if (missing)
-        missingData.insert(value);
-    else
-        missingData.erase(value);
+    return data;
 }
 
 void ThemeManager::Reset()
 {
-    missingData.clear();
+    failures.missingData.clear();
     fetches.clear();
 }
 } // namespace vela

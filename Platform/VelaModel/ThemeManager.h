@@ -39,7 +39,7 @@ public:
         std::uint64_t dataSerialNumber; ///< of the data handed out; 0 when none was
     };
 
-    /// The theme manager, or null while SetInstanceMissing is on.
+    /// The theme manager, or null while failures.noInstance is set.
     static ThemeManager* GetInstance();
     /// A new data object with the theme's values for the kind, owned by the caller; empty for a kind the
     /// theme does not hold or one made missing.
@@ -47,14 +47,19 @@ public:
     /// The theme's values for the kind; the defaults of GraphicsStyleValues for a kind it does not hold.
     static GraphicsStyleValues GetThemeValues(EnThemeDefaultGraphics value);
 
-    static void SetInstanceMissing(bool missing);
-    void SetGStyleDataMissing(EnThemeDefaultGraphics value, bool missing);
     /// Every GetGStyleData call received, in order.
     const std::vector<Fetch>& GetFetches() const { return fetches; }
     void Reset();
 
+    struct Failures
+    {
+        bool noInstance = false;
+        /// Kinds whose data GetGStyleData does not give.
+        std::set<EnThemeDefaultGraphics> missingData;
+    };
+    static Failures failures;
+
 private:
-    std::set<EnThemeDefaultGraphics> missingData;
     std::vector<Fetch> fetches;
 };
 } // namespace vela

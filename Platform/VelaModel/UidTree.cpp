@@ -24,9 +24,9 @@ public:
         switch (mode)
         {
         case UidTree::CloneMode::Normal:
-            return OwnerPtr<IDbObject>(new UidTree(tree));
+            return MakeOwner<UidTree>(tree);
         case UidTree::CloneMode::NotAUidTree:
-            return OwnerPtr<IDbObject>(new PlainDbObject());
+            return MakeOwner<PlainDbObject>();
         default:
             return OwnerPtr<IDbObject>();
         }

@@ -16,17 +16,11 @@ std::vector<UserTransaction::Record>& Records()
     return records;
 }
 
-bool& CreateFails()
-{
-    static bool fails = false;
-    return fails;
-}
-
-const testing::ResetRegistrar reset(
+const testcontrol::ResetRegistrar reset(
     []
     {
         Records().clear();
-        CreateFails() = false;
+        UserTransaction::failures = {};
     });
 } // namespace
 
@@ -35,9 +29,9 @@ IUserTransaction::~IUserTransaction() = default;
 OwnerPtr<IUserTransaction> IUserTransaction::Create(IDocument* document, const std::wstring& name, bool undoable)
 {
     auto* concrete = dynamic_cast<Document*>(document);
-    if (!concrete || CreateFails())
+    if (!concrete || UserTransaction::failures.create)
         return OwnerPtr<IUserTransaction>();
-    return OwnerPtr<IUserTransaction>(new UserTransaction(*concrete, name, undoable));
+    return MakeOwner<UserTransaction>(*concrete, name, undoable);
 }
 
 UserTransaction::UserTransaction(Document& document, const std::wstring& name, bool undoable)
@@ -77,12 +71,10 @@ bool UserTransaction::Commit()
     return true;
 }
 
+UserTransaction::Failures UserTransaction::failures;
+
 const std::vector<UserTransaction::Record>& UserTransaction::GetRecords()
 {
     return Records();
-}
-void UserTransaction::SetCreateFails(bool fails)
-{
-    CreateFails() = fails;
 }
 } // namespace vela

@@ -34,8 +34,12 @@ public:
 
     /// Every transaction opened since the last reset, in order.
     static const std::vector<Record>& GetRecords();
-    /// Makes IUserTransaction::Create answer empty.
-    static void SetCreateFails(bool fails);
+    struct Failures
+    {
+        /// IUserTransaction::Create answers empty.
+        bool create = false;
+    };
+    static Failures failures;
 
 private:
     Document& document;

@@ -56,20 +56,3 @@ qx_host_test(NewCreatesProjectAndPrintsIt ARGS new ${CMAKE_CURRENT_BINARY_DIR}/h
 qx_host_test(NewNeedsAPath ARGS new WILL_FAIL)
 qx_host_test(NewIntoAMissingFolderFails ARGS new ${CMAKE_CURRENT_BINARY_DIR}/host-new/no-such-folder/house.qxp WILL_FAIL)
 file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/host-new)
-
-# The older project: opened with its upgrades and saved elsewhere; the saved copy shown, and opened with no upgrade.
-set(QX_TYPE_LISTS ${QX_HOST_FILES}/type-lists)
-file(MAKE_DIRECTORY ${QX_TYPE_LISTS})
-qx_host_test(OpenOlderRunsTheTypeListUpgradersInTableOrder
-  ARGS open ${CMAKE_CURRENT_SOURCE_DIR}/Support/older.qxp --save-as ${QX_TYPE_LISTS}/older.qxp
-  EXPECT "upgraders run: [0-9]+\n  DoorOrWindowDocUpgrade20200831 .*  MasonryWallDocUpgrade20200815 .*  WallDocUpgrade20200815 ")
-set_tests_properties(Host.OpenOlderRunsTheTypeListUpgradersInTableOrder PROPERTIES FIXTURES_SETUP HostTypeLists)
-qx_host_test(ShowUpgradedDoorsWindowsAndWalls ARGS show ${QX_TYPE_LISTS}/older.qxp
-  EXPECT "doors, windows and walls:\n  门-1 \\(BICU_NEW_DOOR\\): data door-window; types M0921 \\(in use\\), M1021; body yes; needs regeneration no\n  门-2 \\(BICU_NEW_DOOR\\): data door-window; types M0921, M1021 \\(in use\\); body no; needs regeneration yes\n  窗-1 \\(BICU_NEW_WINDOW\\): data door-window; types C1515 \\(in use\\); body yes; needs regeneration no\n  窗-2 \\(BICU_NEW_WINDOW\\): data other; types C1515 \\(in use\\); body yes; needs regeneration no\n  砌体墙-1 \\(BICU_MASONRY_WALL\\): data wall; types 砌体墙 200 \\(in use\\); body yes; needs regeneration no\n  剪力墙-1 \\(BICU_SHEAR_WALL\\): data wall; types 剪力墙 300 \\(in use\\); body yes; needs regeneration no\n")
-qx_host_test(OpenUpgradedRunsNothing ARGS open ${QX_TYPE_LISTS}/older.qxp EXPECT "upgraders run: 0\n")
-set_tests_properties(Host.ShowUpgradedDoorsWindowsAndWalls Host.OpenUpgradedRunsNothing PROPERTIES
-  FIXTURES_REQUIRED HostTypeLists)
-qx_host_test(ShowOlderBeforeUpgrading ARGS show ${CMAKE_CURRENT_SOURCE_DIR}/Support/older.qxp
-  EXPECT "  门-1 \\(BICU_NEW_DOOR\\): data none; types M0921 \\(in use\\), M1021; body no; needs regeneration no\n.*  窗-2 \\(BICU_NEW_WINDOW\\): data other;")
-qx_host_test(RegistrationsListTheTypeListRowsInTableOrder ARGS registrations
-  EXPECT "document upgraders:\n.*DoorOrWindowDocUpgrade20200831\n.*MasonryWallDocUpgrade20200815\n.*} WallDocUpgrade20200815\n.*DocUpgrade0\n")

@@ -13,14 +13,6 @@ std::vector<std::string> WarningLines()
     return lines;
 }
 
-std::vector<std::wstring> WarningMessages()
-{
-    std::vector<std::wstring> messages;
-    for (const auto& warning : vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
-        messages.push_back(warning.message);
-    return messages;
-}
-
 void ClearWarnings()
 {
     vela::DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings();

@@ -16,8 +16,8 @@ namespace qxtest
 class PlatformTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { vela::testing::ResetPlatformState(); }
-    void TearDown() override { vela::testing::ResetPlatformState(); }
+    void SetUp() override { vela::testcontrol::ResetPlatformState(); }
+    void TearDown() override { vela::testcontrol::ResetPlatformState(); }
 };
 
 /// A fresh project document with the built-in categories and a tree holding only the root.
@@ -35,7 +35,5 @@ protected:
 
 /// The recorded warnings, as "function: message" lines, in order.
 std::vector<std::string> WarningLines();
-/// The recorded warnings' messages, in order.
-std::vector<std::wstring> WarningMessages();
 void ClearWarnings();
 } // namespace qxtest

@@ -36,12 +36,13 @@ public:
     {
         return vela::StringUtil::FromUtf8((relative.empty() ? root : root / relative).string());
     }
-    /// Writes the bytes to a file below the folder, making the folders on the way.
-    void Write(const std::string& relative, const std::string& bytes) const
+    /// Writes the bytes to a file below the folder, making the folders on the way, and gives its path.
+    std::filesystem::path Write(const std::string& relative, const std::string& bytes) const
     {
         const auto path = root / relative;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        return path;
     }
 
 private:

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "DocumentUpgrader/DocUpgraderRows.h"
-#include "QxLoadOrder.h"
+#include "QxInitPriority.h"
 
 namespace qx::detail
 {
 /// One static object per upgrader, in the upgrader's own source file:
 ///     QX_DOC_UPGRADER(9, DocUpgrade0Routine);
-/// hands the row's GUID and name with the routine to the document upgrade manager, in the row's slot.
+/// hands the row's GUID and name with the routine to the document upgrade manager, in the row's priority.
 class DocUpgraderRegistrar
 {
 public:
@@ -18,5 +18,4 @@ public:
 } // namespace qx::detail
 
 #define QX_DOC_UPGRADER(row, routine)                                                                                  \
-    QX_LOAD_ORDER(::qx::detail::LoadOrderOfUpgrader(row))                                                              \
-    const ::qx::detail::DocUpgraderRegistrar docUpgraderRegistrar(row, routine)
+    const ::qx::detail::DocUpgraderRegistrar docUpgraderRegistrar QX_INIT_PRIORITY(Upgrader(row))(row, routine)

@@ -51,7 +51,7 @@ void DoorOrWindowPropertyPaletteBehaviorDocUpgrade(void* document)
         document,
         {{&vela::BuiltInCategoryUniIdentities::BICU_NEW_DOOR, &vela::BuiltInCategoryUniIdentities::BICU_NEW_WINDOW},
          true,
-         [] { return vela::OwnerPtr<vela::IExternalData>(new qx::QxDoorOrWindowTypeListBehavior()); },
+         [] { return vela::MakeOwner<qx::QxDoorOrWindowTypeListBehavior>(); },
          RepairGeometry,
          [](const std::wstring& message) { QX_DEBUG_WARN("DoorOrWindowPropertyPaletteBehaviorDocUpgrade", message); }});
 }

@@ -10,13 +10,13 @@ namespace
 {
 void MasonryWallPropertyPaletteBehaviorDocUpgrade(void* document)
 {
-    qx::detail::UpgradeTypeListBehaviors(
-        document,
-        {{&qx::QuarrixCategoryUniIdentities::BICU_MASONRY_WALL},
-         false,
-         [] { return vela::OwnerPtr<vela::IExternalData>(new qx::QxStructureWallTypeListBehavior()); },
-         nullptr,
-         [](const std::wstring& message) { QX_DEBUG_WARN("MasonryWallPropertyPaletteBehaviorDocUpgrade", message); }});
+    qx::detail::UpgradeTypeListBehaviors(document,
+                                         {{&qx::QuarrixCategoryUniIdentities::BICU_MASONRY_WALL},
+                                          false,
+                                          [] { return vela::MakeOwner<qx::QxStructureWallTypeListBehavior>(); },
+                                          nullptr,
+                                          [](const std::wstring& message)
+                                          { QX_DEBUG_WARN("MasonryWallPropertyPaletteBehaviorDocUpgrade", message); }});
 }
 
 QX_DOC_UPGRADER(3, MasonryWallPropertyPaletteBehaviorDocUpgrade);

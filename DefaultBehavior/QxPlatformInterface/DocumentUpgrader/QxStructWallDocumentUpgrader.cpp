@@ -10,13 +10,13 @@ namespace
 {
 void WallPropertyPaletteBehaviorDocUpgrade(void* document)
 {
-    qx::detail::UpgradeTypeListBehaviors(
-        document,
-        {{&qx::QuarrixCategoryUniIdentities::BICU_SHEAR_WALL},
-         false,
-         [] { return vela::OwnerPtr<vela::IExternalData>(new qx::QxStructureWallTypeListBehavior()); },
-         nullptr,
-         [](const std::wstring& message) { QX_DEBUG_WARN("WallPropertyPaletteBehaviorDocUpgrade", message); }});
+    qx::detail::UpgradeTypeListBehaviors(document,
+                                         {{&qx::QuarrixCategoryUniIdentities::BICU_SHEAR_WALL},
+                                          false,
+                                          [] { return vela::MakeOwner<qx::QxStructureWallTypeListBehavior>(); },
+                                          nullptr,
+                                          [](const std::wstring& message)
+                                          { QX_DEBUG_WARN("WallPropertyPaletteBehaviorDocUpgrade", message); }});
 }
 
 QX_DOC_UPGRADER(6, WallPropertyPaletteBehaviorDocUpgrade);

@@ -5,7 +5,7 @@
 #include "QxDebugWarning.h"
 #include "QxDocumentOpenValidator.h"
 #include "QxFileErrorMessage.h"
-#include "QxLoadOrder.h"
+#include "QxInitPriority.h"
 #include "QxTranslate.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/LoadSequence.h"
@@ -22,10 +22,9 @@ namespace qx
 {
 namespace
 {
-// Made at load time, by the last of the library's static initialisers; only CompareVersion reads it.
-QX_LOAD_ORDER(detail::LoadOrderVersionSeparator) const std::wstring VersionSeparator(L".");
-QX_LOAD_ORDER(detail::LoadOrderVersionSeparator)
-const vela::LoadStepNote separatorNoted(L"version separator");
+// Made at load time, after the library's other ordered objects; only CompareVersion reads it.
+const std::wstring VersionSeparator QX_INIT_PRIORITY(VersionSeparator)(L".");
+const vela::LoadStepNote separatorNoted QX_INIT_PRIORITY(VersionSeparator)(L"version separator");
 
 /// Reads the number at the start of the trimmed text: an optional sign and decimal digits, up to the first
 /// other character ("3rc1" gives 3). A text that does not begin with a number (blanks only, letters) gives

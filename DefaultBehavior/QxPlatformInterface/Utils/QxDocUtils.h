@@ -32,8 +32,6 @@ public:
     QX_PLATFORM_INTERFACE_API QxDocUtils& operator=(QxDocUtils&& other);
 
 private:
-    friend class QxDocUtilsTestAccess;
-
     /// Compares two versions of four "."-separated numbers part by part; higher tells that the first is
     /// higher. False, with a warning, when either is empty or not of four non-empty parts where it matters.
     QX_PLATFORM_INTERFACE_API static bool CompareVersion(const std::wstring& firstVersion,

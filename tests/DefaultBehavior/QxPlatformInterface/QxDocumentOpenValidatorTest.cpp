@@ -158,7 +158,7 @@ TEST_F(ValidatorTest, AnErrorWhileReadingIsLoggedOnceAndKeepsEarlierValues)
     vela::TranslatorManager::Get()->InstallTable(
         L"QxPlatformInterface", {{L"读取项目版本文件", L"X"}, {L"quarrix_version.txt文件异常，请加QQ群：", L"X"}});
     folder.Write(VersionFile, "QuarrixVersion:2.0.0.0\nProjectUniqueIdentifier:P-9\nQuarrixVersion:3.0.0.0\n");
-    vela::testing::FailSplitStringOnCall(2);
+    vela::StringUtil::failures.splitOnCall = 2;
 
     EXPECT_FALSE(validator.ValidateBoforeDocumentOpen(DataFolder()));
     const std::wstring path = DataFolder() + L"/quarrix_version.txt";
@@ -184,7 +184,7 @@ TEST_F(ValidatorTest, TheContactNumberIsASetting)
 {
     folder.Write(VersionFile, "QuarrixVersion:2.0.0.0\n");
     ::setenv("QX_SUPPORT_GROUP_CONTACT", "12345", 1);
-    vela::testing::FailSplitStringOnCall(1);
+    vela::StringUtil::failures.splitOnCall = 1;
     const bool result = validator.ValidateBoforeDocumentOpen(DataFolder());
     ::unsetenv("QX_SUPPORT_GROUP_CONTACT");
     EXPECT_FALSE(result);

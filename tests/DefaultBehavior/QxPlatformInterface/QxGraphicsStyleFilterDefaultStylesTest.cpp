@@ -30,6 +30,14 @@ const std::string kProject =
     "QxGraphicsStyleFilter::InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForProject: ";
 const std::string kTheme = "GetGraphicsStyleDataOfThemeDefaultGraphics: ";
 
+// A full run makes one style per row of the style table and one material per row of the material table, and
+// asks the theme for each of its kinds once. The style table's first block ends at kLastRowOfFirstBlock.
+constexpr std::size_t kStyleRows = 155;
+constexpr std::size_t kMaterialRows = 99;
+constexpr std::size_t kThemeFetches = 15;
+constexpr std::size_t kLastRowOfFirstBlock = 76;
+const vela::ElementId kNoSuchElement(9999);
+
 // The start values of every explicit row, in the order of Reset.
 // clang-format off
 const vela::GraphicsStyleValues kStart{
@@ -93,25 +101,26 @@ TEST_F(DefaultStylesTest, FullRunCreates155StylesAnd99MaterialsInTableOrder)
     EXPECT_TRUE(StyleWarnings().empty());
 
     const auto& created = styles().GetCreateCalls();
-    ASSERT_EQ(155u, created.size());
+    ASSERT_EQ(kStyleRows, created.size());
     std::set<vela::UniIdentity> distinct;
     for (const auto& call : created)
     {
         distinct.insert(call.category);
         EXPECT_NE(nullptr, StyleOf(call.category));
     }
-    EXPECT_EQ(155u, distinct.size());
+    EXPECT_EQ(kStyleRows, distinct.size());
     EXPECT_EQ(0u, distinct.count(V::BICU_MODEL_LINE));
-    const std::pair<std::size_t, const vela::UniIdentity*> boundaries[] = {{0, &V::BICU_DIMENSION_TEXT},
-                                                                           {1, &V::BICU_STRUCTURE_WALL},
-                                                                           {76, &Q::BICU_TAG_MASONRY},
-                                                                           {77, &Q::QX_TOPOGRAPHY},
-                                                                           {154, &V::BICU_APROLL}};
+    const std::pair<std::size_t, const vela::UniIdentity*> boundaries[] = {
+        {0, &V::BICU_DIMENSION_TEXT},
+        {1, &V::BICU_STRUCTURE_WALL},
+        {kLastRowOfFirstBlock, &Q::BICU_TAG_MASONRY},
+        {kLastRowOfFirstBlock + 1, &Q::QX_TOPOGRAPHY},
+        {kStyleRows - 1, &V::BICU_APROLL}};
     for (const auto& [at, category] : boundaries)
         EXPECT_EQ(*category, created[at].category) << at;
 
     const auto& materialCalls = materials().GetCreateCalls();
-    ASSERT_EQ(99u, materialCalls.size());
+    ASSERT_EQ(kMaterialRows, materialCalls.size());
     EXPECT_EQ(V::BICU_WINDOW, materialCalls.front());
     EXPECT_EQ(V::BICU_APROLL, materialCalls.back());
     for (const auto& category : materialCalls)
@@ -119,7 +128,7 @@ TEST_F(DefaultStylesTest, FullRunCreates155StylesAnd99MaterialsInTableOrder)
         EXPECT_EQ(1u, distinct.count(category));
         EXPECT_TRUE(materials().GetGraphicsMaterialIdByCategoryUid(category).IsValid());
     }
-    EXPECT_EQ(99u, std::set<vela::UniIdentity>(materialCalls.begin(), materialCalls.end()).size());
+    EXPECT_EQ(kMaterialRows, std::set<vela::UniIdentity>(materialCalls.begin(), materialCalls.end()).size());
 
     // A model line without a style is left without one.
     EXPECT_EQ(vela::ElementId::InvalidID, styles().GetGraphicsStyleIdByCategoryUid(V::BICU_MODEL_LINE));
@@ -148,7 +157,7 @@ TEST_F(DefaultStylesTest, ThemeDefaultsAreFetchedOnceAndEachServesAllItsRows)
     const auto& created = styles().GetCreateCalls();
     for (std::size_t i = 0; i < created.size(); ++i)
     {
-        const int block = i <= 76 ? 0 : 1;
+        const int block = i <= kLastRowOfFirstBlock ? 0 : 1;
         const auto theme = themeOfData.find(created[i].dataSerialNumber);
         if (theme == themeOfData.end())
         {
@@ -395,7 +404,7 @@ TEST_F(DefaultStylesTest, MissingThemeDataEndsTheRunAtItsPlaceWithItsWarning)
         document = vela::Document::CreateProject();
         themeManager->Reset();
         qxtest::ClearWarnings();
-        themeManager->SetGStyleDataMissing(theme, true);
+        vela::ThemeManager::failures.missingData.insert(theme);
 
         EXPECT_FALSE(RunProject());
         EXPECT_EQ((std::vector<std::string>{kTheme + "pThemeMgr->GetGStyleData() 返回空指针", kProject + warning}),
@@ -423,7 +432,7 @@ TEST_F(DefaultStylesTest, SecondRunCreatesNothingButSetsTheModelLineAndCallsAddi
 
     EXPECT_TRUE(RunProject());
     EXPECT_EQ(styleCalls, styles().GetCreateCalls().size());
-    EXPECT_EQ(99u, materials().GetCreateCalls().size());
+    EXPECT_EQ(kMaterialRows, materials().GetCreateCalls().size());
     EXPECT_EQ(elements, document->GetAllElements().size());
     EXPECT_EQ(modelLine, styles().GetGraphicsStyleIdByCategoryUid(V::BICU_MODEL_LINE));
     EXPECT_EQ(modelLineValues, StyleOf(V::BICU_MODEL_LINE)->GetValues());
@@ -441,16 +450,16 @@ TEST_F(DefaultStylesTest, ExistingStylesAndMaterialsAreKeptWhateverTheyHold)
     ASSERT_TRUE(RunProject());
     EXPECT_EQ(grid, styles().GetGraphicsStyleIdByCategoryUid(V::BICU_GRID));
     EXPECT_EQ(red, StyleOf(V::BICU_GRID)->GetValues());
-    EXPECT_EQ(1u + 154u, styles().GetCreateCalls().size());
+    EXPECT_EQ(1u + (kStyleRows - 1), styles().GetCreateCalls().size());
     EXPECT_EQ(window, materials().GetGraphicsMaterialIdByCategoryUid(V::BICU_WINDOW));
     EXPECT_EQ(Color::Green, vela::quick_cast<vela::GraphicsMaterial>(document->GetElement(window))->GetColor());
-    EXPECT_EQ(1u + 98u, materials().GetCreateCalls().size());
+    EXPECT_EQ(1u + (kMaterialRows - 1), materials().GetCreateCalls().size());
 }
 
 TEST_F(DefaultStylesTest, FamilyOperationRunsTheProjectOperationThroughTheFilterThenTheFamilyTree)
 {
     EXPECT_TRUE(filter.InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForFamily(document.get()));
-    EXPECT_EQ(155u, styles().GetCreateCalls().size());
+    EXPECT_EQ(kStyleRows, styles().GetCreateCalls().size());
     EXPECT_TRUE(TreeHolds(V::BICU_STAIR, V::BICU_NEW_STAIR));
     EXPECT_TRUE(TreeHolds(Root(), V::BICU_SKETCH_LINE));
 
@@ -521,7 +530,7 @@ TEST_F(DefaultStylesTest, FailuresStopAtTheirStepAndKeepWhatWasMadeBefore)
     };
     const Case cases[] = {
         {"no scratch data",
-         [](auto&, auto&) { vela::GraphicsStyleData::SetCreateFails(true); },
+         [](auto&, auto&) { vela::GraphicsStyleData::failures.create = true; },
          {kProject + "IGraphicsStyleData::Create() 返回空指针"},
          0,
          0,
@@ -533,13 +542,13 @@ TEST_F(DefaultStylesTest, FailuresStopAtTheirStepAndKeepWhatWasMadeBefore)
          0,
          0},
         {"no theme manager",
-         [](auto&, auto&) { vela::ThemeManager::SetInstanceMissing(true); },
+         [](auto&, auto&) { vela::ThemeManager::failures.noInstance = true; },
          {kTheme + "pThemeMgr为空", kProject + "opTDG_Category_Wall_GraphicsStyleData为空"},
          0,
          1,
          0},
         {"no door theme",
-         [](auto&, auto&) { vela::ThemeManager::GetInstance()->SetGStyleDataMissing(E::TDG_Category_Door, true); },
+         [](auto&, auto&) { vela::ThemeManager::failures.missingData.insert(E::TDG_Category_Door); },
          {kTheme + "pThemeMgr->GetGStyleData() 返回空指针", kProject + "opTDG_Category_Door_GraphicsStyleData为空"},
          8,
          1,
@@ -547,15 +556,15 @@ TEST_F(DefaultStylesTest, FailuresStopAtTheirStepAndKeepWhatWasMadeBefore)
         {"no material manager",
          [](auto& document, auto&) { document.failures.noMaterialManager = true; },
          {kProject + "pMaterialMgr为空"},
-         15,
-         155,
+         kThemeFetches,
+         kStyleRows,
          0},
         {"model-line id names no element",
-         [](auto&, auto& styles) { styles.SetGraphicsStyleIdOfCategory(V::BICU_MODEL_LINE, vela::ElementId(9999)); },
+         [](auto&, auto& styles) { styles.SetGraphicsStyleIdOfCategory(V::BICU_MODEL_LINE, kNoSuchElement); },
          {kProject + "pDocGStyle为空"},
-         15,
-         155,
-         99},
+         kThemeFetches,
+         kStyleRows,
+         kMaterialRows},
         {"model-line id names no graphics style",
          [](auto& document, auto& styles)
          {
@@ -563,14 +572,14 @@ TEST_F(DefaultStylesTest, FailuresStopAtTheirStepAndKeepWhatWasMadeBefore)
              styles.SetGraphicsStyleIdOfCategory(V::BICU_MODEL_LINE, plain);
          },
          {kProject + "pDocGStyle为空"},
-         15,
-         155,
-         99},
+         kThemeFetches,
+         kStyleRows,
+         kMaterialRows},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        vela::testing::ResetPlatformState();
+        vela::testcontrol::ResetPlatformState();
         document = vela::Document::CreateProject();
         const vela::ElementId modelLine = AddStyle(V::BICU_MODEL_LINE, kStart);
         const vela::ThemeManager* themes = vela::ThemeManager::GetInstance();

@@ -3,6 +3,7 @@
 
 #include "QxModelBase/QuarrixCategoryUniIdentities.h"
 #include "Support/PlatformTest.h"
+#include "Support/PrivateAccess.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
 
@@ -12,14 +13,36 @@
 #include <map>
 
 // Reaches the filter's private tree operations.
+namespace qxtest
+{
+struct ProjectTree
+{
+    using type = void (QxGraphicsStyleFilter::*)(vela::IDocument*) const;
+    friend type Get(ProjectTree);
+};
+struct FamilyTree
+{
+    using type = void (QxGraphicsStyleFilter::*)(vela::IDocument*) const;
+    friend type Get(FamilyTree);
+};
+struct RemoveUnmatchedCategories
+{
+    using type = void (QxGraphicsStyleFilter::*)(vela::IUidTree*) const;
+    friend type Get(RemoveUnmatchedCategories);
+};
+template struct PrivateAccess<ProjectTree, &QxGraphicsStyleFilter::InitCategaryUidTreeForProject>;
+template struct PrivateAccess<FamilyTree, &QxGraphicsStyleFilter::InitCategaryUidTreeForFamily>;
+template struct PrivateAccess<RemoveUnmatchedCategories, &QxGraphicsStyleFilter::RemoveUnmatchedCategoriesFromUidTree>;
+} // namespace qxtest
+
 class QxGraphicsStyleFilterTestAccess
 {
 public:
-    static void Project(vela::IDocument* document) { QxGraphicsStyleFilter().InitCategaryUidTreeForProject(document); }
-    static void Family(vela::IDocument* document) { QxGraphicsStyleFilter().InitCategaryUidTreeForFamily(document); }
+    static void Project(vela::IDocument* document) { (QxGraphicsStyleFilter().*Get(qxtest::ProjectTree{}))(document); }
+    static void Family(vela::IDocument* document) { (QxGraphicsStyleFilter().*Get(qxtest::FamilyTree{}))(document); }
     static void RemoveUnmatched(vela::IUidTree* tree)
     {
-        QxGraphicsStyleFilter().RemoveUnmatchedCategoriesFromUidTree(tree);
+        (QxGraphicsStyleFilter().*Get(qxtest::RemoveUnmatchedCategories{}))(tree);
     }
 };
 

@@ -16,7 +16,7 @@
 
 namespace
 {
-using qx::testing::ModelCall;
+using qx::testcontrol::ModelCall;
 using vela::Vector3d;
 
 TEST(TarnModelViewInput, DefaultsOfTheThreeRecords)
@@ -121,16 +121,16 @@ TEST_F(ModelFactoriesTest, FactoriesRefuseWhatDoesNotBelongToTheDocument)
 
 TEST_F(ModelFactoriesTest, ChosenCallsFailAndEveryCallIsCounted)
 {
-    qx::testing::FailModelCall(ModelCall::SurveyPoint, 2);
-    qx::testing::FailModelCall(ModelCall::ElevationView);
+    qx::testcontrol::FailModelCall(ModelCall::SurveyPoint, 2);
+    qx::testcontrol::FailModelCall(ModelCall::ElevationView);
     EXPECT_NE(nullptr, qx::ISurveyPoint::Create(document.get(), Vector3d::Zero));
     EXPECT_EQ(nullptr, qx::ISurveyPoint::Create(document.get(), Vector3d::Zero));
     EXPECT_NE(nullptr, qx::ISurveyPoint::Create(document.get(), Vector3d::Zero));
-    EXPECT_EQ(3, qx::testing::GetModelCallCount(ModelCall::SurveyPoint));
+    EXPECT_EQ(3, qx::testcontrol::GetModelCallCount(ModelCall::SurveyPoint));
     EXPECT_EQ(nullptr, qx::TarnModelViewUtil::CreateEastElevationView(document.get()));
     EXPECT_EQ(nullptr, qx::TarnModelViewUtil::CreateNorthElevationView(document.get()));
 
-    qx::testing::FailModelCall(ModelCall::BuildingOwnerElement, 1);
+    qx::testcontrol::FailModelCall(ModelCall::BuildingOwnerElement, 1);
     qx::IBuilding* building = qx::IBuilding::Create(document.get(), L"b");
     EXPECT_EQ(nullptr, building->GetOwnerElement());
     EXPECT_NE(nullptr, building->GetOwnerElement());

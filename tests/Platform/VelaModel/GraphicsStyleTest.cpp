@@ -78,9 +78,9 @@ TEST_F(GraphicsStyleTest, CreateFailsOnDemandAndLiveDataAreCounted)
         EXPECT_EQ(before + 2, vela::GraphicsStyleData::GetLiveCount());
     }
     EXPECT_EQ(before, vela::GraphicsStyleData::GetLiveCount());
-    vela::GraphicsStyleData::SetCreateFails(true);
+    vela::GraphicsStyleData::failures.create = true;
     EXPECT_EQ(nullptr, vela::IGraphicsStyleData::Create());
-    vela::testing::ResetPlatformState();
+    vela::testcontrol::ResetPlatformState();
     EXPECT_NE(nullptr, vela::IGraphicsStyleData::Create());
 }
 

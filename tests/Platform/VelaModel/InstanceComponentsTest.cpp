@@ -27,7 +27,8 @@ protected:
     void SetUp() override
     {
         ProjectDocumentTest::SetUp();
-        typeId = document->AddElement(vela::MakeOwner<vela::ElementType>(V::BICU_NEW_DOOR, L"M0921", Vector3d(900, 200, 2100)));
+        typeId = document->AddElement(
+            vela::MakeOwner<vela::ElementType>(V::BICU_NEW_DOOR, L"M0921", Vector3d(900, 200, 2100)));
         wallId = document->AddElement(vela::MakeOwner<Instance>(V::BICU_STRUCTURE_WALL, L"墙"));
         auto owner = vela::MakeOwner<Instance>(V::BICU_NEW_DOOR, L"门");
         door = owner.get();
@@ -52,12 +53,11 @@ protected:
 TEST_F(InstanceComponentsTest, StoredAndReadBackTheSameUnknownKindsIncluded)
 {
     auto* data = door->GetExternalDataComponent();
-    data->SetExternalData(L"TypeGetAndSwitchExternalDataId",
-                          vela::OwnerPtr<vela::IExternalData>(new qx::QxDoorOrWindowTypeListBehavior()));
+    data->SetExternalData(L"TypeGetAndSwitchExternalDataId", vela::MakeOwner<qx::QxDoorOrWindowTypeListBehavior>());
     const nlohmann::json foreignFields{{"level", "二层"}, {"ids", {3, 4}}};
-    data->SetExternalData(L"别的数据", vela::OwnerPtr<vela::IExternalData>(new vela::UnknownExternalData("x::Later", foreignFields)));
-    Shape(door)->SetBody(vela::OwnerPtr<vela::IGraphicsBRepBody>(new vela::GraphicsBRepBody(
-        {Vector3d(0, 0, 0), Vector3d(4, 0, 0), Vector3d(0, 3, 0)}, 2.5, Placement)));
+    data->SetExternalData(L"别的数据", vela::MakeOwner<vela::UnknownExternalData>("x::Later", foreignFields));
+    Shape(door)->SetBody(vela::OwnerPtr<vela::IGraphicsBRepBody>(
+        new vela::GraphicsBRepBody({Vector3d(0, 0, 0), Vector3d(4, 0, 0), Vector3d(0, 3, 0)}, 2.5, Placement)));
     State(door)->SetNeedsRegeneration(true);
 
     const nlohmann::json stored = document->ToJson();
@@ -77,7 +77,8 @@ TEST_F(InstanceComponentsTest, StoredAndReadBackTheSameUnknownKindsIncluded)
         loaded->GetExternalDataComponent()->GetExternalData(L"TypeGetAndSwitchExternalDataId"));
     ASSERT_NE(nullptr, behavior);
     EXPECT_EQ(static_cast<vela::IElement*>(loaded), behavior->GetOwnerElement());
-    const auto* foreign = dynamic_cast<const vela::UnknownExternalData*>(loaded->GetExternalDataComponent()->GetExternalData(L"别的数据"));
+    const auto* foreign = dynamic_cast<const vela::UnknownExternalData*>(
+        loaded->GetExternalDataComponent()->GetExternalData(L"别的数据"));
     ASSERT_NE(nullptr, foreign);
     EXPECT_EQ("x::Later", foreign->GetSchematicKind());
     EXPECT_EQ(loaded, foreign->GetOwnerElement());
@@ -85,8 +86,7 @@ TEST_F(InstanceComponentsTest, StoredAndReadBackTheSameUnknownKindsIncluded)
 
 TEST_F(InstanceComponentsTest, DamagedStoredFieldsAreRefused)
 {
-    door->GetExternalDataComponent()->SetExternalData(
-        L"k", vela::OwnerPtr<vela::IExternalData>(new qx::QxDoorOrWindowTypeListBehavior()));
+    door->GetExternalDataComponent()->SetExternalData(L"k", vela::MakeOwner<qx::QxDoorOrWindowTypeListBehavior>());
     Shape(door)->SetBody(vela::GraphicsBRepBody::Box(Vector3d(1, 1, 1), Matrix4d()));
     const nlohmann::json stored = document->ToJson();
     std::size_t doorAt = 0;
@@ -146,8 +146,9 @@ TEST_F(InstanceComponentsTest, RegeneratorBuildsTheTypesBoxAtThePlacementInPlace
     const vela::IGraphicsBRepBody* body = Shape(door)->GetBody();
     ASSERT_NE(nullptr, body);
     EXPECT_EQ(2100, body->GetHeight());
-    EXPECT_EQ((std::vector<Vector3d>{Vector3d(0, 0, 0), Vector3d(900, 0, 0), Vector3d(900, 200, 0), Vector3d(0, 200, 0)}),
-              body->GetProfile());
+    EXPECT_EQ(
+        (std::vector<Vector3d>{Vector3d(0, 0, 0), Vector3d(900, 0, 0), Vector3d(900, 200, 0), Vector3d(0, 200, 0)}),
+        body->GetProfile());
     EXPECT_EQ(Placement, body->GetTransform());
     EXPECT_FALSE(State(door)->GetNeedsRegeneration());
     EXPECT_TRUE(State(untyped)->GetNeedsRegeneration()) << "no type to build from";

@@ -1,6 +1,6 @@
 // Reading hatch patterns from PAT text: headers, line families, comments and malformed lines.
 #include "Support/PlatformTest.h"
-#include "Support/TempFolder.h"
+#include "Support/TemporaryFolder.h"
 
 #include "VelaDevService/FileSystem.h"
 #include "VelaDevService/StringUtil.h"
@@ -75,15 +75,15 @@ TEST(PatFileReader, SkipsWhatBelongsToNoPattern)
 
 TEST(PatFileReader, FileThatCannotBeReadGivesNoPatterns)
 {
-    const qxtest::TempFolder folder;
+    const qxtest::TemporaryFolder folder;
     const auto empty = folder.Write("empty.pat", "");
     const auto text = folder.Write("one.pat", "*ONE\n0,0,0,0,1\n");
     const auto path = [](const std::filesystem::path& p) { return vela::StringUtil::FromUtf8(p.string()); };
     EXPECT_EQ(std::vector<std::wstring>{L"ONE"}, NamesOf(PatFileReader::ReadFile(path(text))));
     EXPECT_TRUE(PatFileReader::ReadFile(path(empty)).empty());
-    EXPECT_TRUE(PatFileReader::ReadFile(path(folder.path / "missing.pat")).empty());
-    EXPECT_TRUE(PatFileReader::ReadFile(path(folder.path)).empty());
-    EXPECT_TRUE(vela::IFillPatternData::Create(path(folder.path / "missing.pat")).empty());
+    EXPECT_TRUE(PatFileReader::ReadFile(path(folder.Root() / "missing.pat")).empty());
+    EXPECT_TRUE(PatFileReader::ReadFile(path(folder.Root())).empty());
+    EXPECT_TRUE(vela::IFillPatternData::Create(path(folder.Root() / "missing.pat")).empty());
 }
 
 TEST(PatFileReader, ShippedFileHoldsTheStandardPatterns)

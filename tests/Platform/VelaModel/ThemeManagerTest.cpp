@@ -77,15 +77,15 @@ TEST_F(ThemeManagerTest, KindsHoldTheirThemeValues)
 
 TEST_F(ThemeManagerTest, ManagerAndSingleKindGoMissingOnDemandUntilReset)
 {
-    vela::ThemeManager::GetInstance()->SetGStyleDataMissing(E::TDG_Category_Door, true);
+    vela::ThemeManager::failures.missingData.insert(E::TDG_Category_Door);
     EXPECT_EQ(nullptr, vela::ThemeManager::GetInstance()->GetGStyleData(E::TDG_Category_Door));
     EXPECT_NE(nullptr, vela::ThemeManager::GetInstance()->GetGStyleData(E::TDG_Category_Wall));
     ASSERT_EQ(2u, vela::ThemeManager::GetInstance()->GetFetches().size());
     EXPECT_EQ(0u, vela::ThemeManager::GetInstance()->GetFetches()[0].dataSerialNumber);
-    vela::ThemeManager::SetInstanceMissing(true);
+    vela::ThemeManager::failures.noInstance = true;
     EXPECT_EQ(nullptr, vela::ThemeManager::GetInstance());
 
-    vela::testing::ResetPlatformState();
+    vela::testcontrol::ResetPlatformState();
     ASSERT_NE(nullptr, vela::ThemeManager::GetInstance());
     EXPECT_NE(nullptr, vela::ThemeManager::GetInstance()->GetGStyleData(E::TDG_Category_Door));
 }

@@ -66,7 +66,7 @@ TEST_F(UserTransactionTest, CommittedChangesStay)
 TEST_F(UserTransactionTest, NoTransactionForANullDocumentOrOnDemand)
 {
     EXPECT_EQ(nullptr, vela::IUserTransaction::Create(nullptr, L"t", true));
-    UserTransaction::SetCreateFails(true);
+    UserTransaction::failures.create = true;
     EXPECT_EQ(nullptr, vela::IUserTransaction::Create(document.get(), L"t", true));
     EXPECT_TRUE(UserTransaction::GetRecords().empty());
 }

@@ -1,6 +1,6 @@
 // The standard hatch patterns: which patterns of the SDK's pattern file are taken, with what settings.
 #include "Support/PlatformTest.h"
-#include "Support/TempFolder.h"
+#include "Support/TemporaryFolder.h"
 
 #include "Document/NewTarnDocumentInitializer.h"
 #include "VelaDevService/FileSystem.h"
@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         ProjectDocumentTest::SetUp();
-        vela::FileSystem::SetSdkDirPath(vela::StringUtil::FromUtf8(sdk.path.string()));
+        vela::FileSystem::SetSdkDirPath(sdk.Path());
     }
 
     void WritePatterns(const std::string& text) const { sdk.Write("acadiso.pat", text); }
@@ -40,7 +40,7 @@ protected:
         return *pattern->GetFillPatternData();
     }
 
-    const qxtest::TempFolder sdk;
+    const qxtest::TemporaryFolder sdk;
 };
 
 const char* const AllFive = "*ANSI31, a\n45, 0,0, 0,3\n"
@@ -108,7 +108,7 @@ TEST_F(LoadHatchPatternsTest, EmptyOrMissingFileChangesNothing)
     {
         SCOPED_TRACE(missing ? "missing" : "empty");
         if (missing)
-            vela::FileSystem::SetSdkDirPath(vela::StringUtil::FromUtf8((sdk.path / "nowhere").string()));
+            vela::FileSystem::SetSdkDirPath(sdk.Path("nowhere"));
         else
             WritePatterns("");
         Load();
@@ -120,7 +120,7 @@ TEST_F(LoadHatchPatternsTest, EmptyOrMissingFileChangesNothing)
 TEST_F(LoadHatchPatternsTest, EmptyEntryWarnsAndTheOthersAreStillTaken)
 {
     WritePatterns(AllFive);
-    vela::FillPatternData::SetEmptyEntryNames({L"AR-SAND"});
+    vela::FillPatternData::failures.emptyEntryNames = {L"AR-SAND"};
     Load();
     EXPECT_EQ((std::vector<std::wstring>{L"ANSI31", L"AR-RROOF", L"CROSS", L"SOLID"}), PatternNames());
     EXPECT_EQ(std::vector<std::string>{"qx::NewTarnProjectDocumentInitializer::LoadHatchPatterns: iter为空。"},

@@ -1,6 +1,6 @@
 // The set-up of a new project document: what it creates, what passes the translator, and the rollback.
 #include "Support/PlatformTest.h"
-#include "Support/TempFolder.h"
+#include "Support/TemporaryFolder.h"
 
 #include "Document/NewTarnDocumentInitializer.h"
 #include "QxModelBase/IBuilding.h"
@@ -28,7 +28,7 @@
 namespace
 {
 using qx::NewTarnProjectDocumentInitializer;
-using qx::testing::ModelCall;
+using qx::testcontrol::ModelCall;
 using vela::UserTransaction;
 using vela::Vector3d;
 
@@ -160,11 +160,11 @@ TEST_F(NewTarnDocumentInitializerTest, EitherPrefixFinishesTheProject)
     for (const auto& c : cases)
     {
         SCOPED_TRACE("prefix " + vela::StringUtil::ToUtf8(c.prefix));
-        vela::testing::ResetPlatformState();
+        vela::testcontrol::ResetPlatformState();
         InstallTranslations();
         document = vela::Document::CreateProject();
         // One empty entry per load: two warnings show that the patterns were loaded twice.
-        vela::FillPatternData::SetEmptyEntryNames({L"LINE"});
+        vela::FillPatternData::failures.emptyEntryNames = {L"LINE"};
 
         ASSERT_TRUE(Initialize(c.prefix));
         EXPECT_EQ(c.levelType, LevelTypeName());
@@ -200,39 +200,41 @@ TEST_F(NewTarnDocumentInitializerTest, FailedStepWarnsAndLeavesTheDocumentAsItWa
         ModelCall laterCall;
         int laterCalls; ///< how often laterCall ran: the steps after the failure did not
     } cases[] = {
-        {"transaction", [] { UserTransaction::SetCreateFails(true); }, "opUt为空。", ModelCall::Building, 0},
-        {"building", [] { qx::testing::FailModelCall(ModelCall::Building); }, "IBuilding创建失败", ModelCall::LevelType,
-         0},
-        {"building element", [] { qx::testing::FailModelCall(ModelCall::BuildingOwnerElement); }, "pElement为空",
+        {"transaction", [] { UserTransaction::failures.create = true; }, "opUt为空。", ModelCall::Building, 0},
+        {"building", [] { qx::testcontrol::FailModelCall(ModelCall::Building); }, "IBuilding创建失败",
          ModelCall::LevelType, 0},
-        {"level type", [] { qx::testing::FailModelCall(ModelCall::LevelType); }, "标准标高创建失败", ModelCall::Level,
-         0},
-        {"level type element", [] { qx::testing::FailModelCall(ModelCall::LevelTypeOwnerElement); },
+        {"building element", [] { qx::testcontrol::FailModelCall(ModelCall::BuildingOwnerElement); }, "pElement为空",
+         ModelCall::LevelType, 0},
+        {"level type", [] { qx::testcontrol::FailModelCall(ModelCall::LevelType); }, "标准标高创建失败",
+         ModelCall::Level, 0},
+        {"level type element", [] { qx::testcontrol::FailModelCall(ModelCall::LevelTypeOwnerElement); },
          "pLevelTypeElement为空", ModelCall::Level, 0},
-        {"first storey", [] { qx::testing::FailModelCall(ModelCall::Level, 1); }, "楼层创建失败", ModelCall::Level, 1},
-        {"second storey", [] { qx::testing::FailModelCall(ModelCall::Level, 2); }, "楼层创建失败", ModelCall::PlanView,
-         0},
-        {"site level", [] { qx::testing::FailModelCall(ModelCall::Level, 3); }, "场地标高创建失败", ModelCall::PlanView,
-         0},
-        {"first plan view", [] { qx::testing::FailModelCall(ModelCall::PlanView, 1); }, "pPlanView为空",
+        {"first storey", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 1); }, "楼层创建失败", ModelCall::Level,
+         1},
+        {"second storey", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 2); }, "楼层创建失败",
+         ModelCall::PlanView, 0},
+        {"site level", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 3); }, "场地标高创建失败",
+         ModelCall::PlanView, 0},
+        {"first plan view", [] { qx::testcontrol::FailModelCall(ModelCall::PlanView, 1); }, "pPlanView为空",
          ModelCall::PlanView, 1},
-        {"site plan view", [] { qx::testing::FailModelCall(ModelCall::PlanView, 3); }, "pPlanView为空",
+        {"site plan view", [] { qx::testcontrol::FailModelCall(ModelCall::PlanView, 3); }, "pPlanView为空",
          ModelCall::View3D, 0},
-        {"3D view", [] { qx::testing::FailModelCall(ModelCall::View3D); }, "p3DView为空", ModelCall::SurveyPoint, 0},
-        {"survey point", [] { qx::testing::FailModelCall(ModelCall::SurveyPoint); }, "测量点创建失败",
+        {"3D view", [] { qx::testcontrol::FailModelCall(ModelCall::View3D); }, "p3DView为空", ModelCall::SurveyPoint,
+         0},
+        {"survey point", [] { qx::testcontrol::FailModelCall(ModelCall::SurveyPoint); }, "测量点创建失败",
          ModelCall::ElevationView, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.step);
-        vela::testing::ResetPlatformState();
+        vela::testcontrol::ResetPlatformState();
         document = vela::Document::CreateProject();
         const nlohmann::json untouched = document->ToJson();
         c.breakIt();
 
         EXPECT_FALSE(Initialize());
         EXPECT_EQ(std::vector<std::string>{InitializeDocument + c.warning}, qxtest::WarningLines());
-        EXPECT_EQ(c.laterCalls, qx::testing::GetModelCallCount(c.laterCall));
+        EXPECT_EQ(c.laterCalls, qx::testcontrol::GetModelCallCount(c.laterCall));
         EXPECT_EQ(untouched, document->ToJson());
         EXPECT_FALSE(document->IsModified());
         EXPECT_EQ(0, document->GetSetModifiedCallCount());
@@ -251,23 +253,23 @@ std::string ReadFile(const std::filesystem::path& path)
 
 TEST_F(NewTarnDocumentInitializerTest, FailedSetUpSavesAsTheUntouchedDocument)
 {
-    const qxtest::TempFolder folder;
-    const auto path = [&](const char* name) { return vela::StringUtil::FromUtf8((folder.path / name).string()); };
+    const qxtest::TemporaryFolder folder;
+    const auto path = [&](const char* name) { return folder.Path(name); };
     ASSERT_TRUE(vela::DocumentFile::Save(*vela::Document::CreateProject(), path("untouched.qxp")));
-    qx::testing::FailModelCall(ModelCall::PlanView, 2);
+    qx::testcontrol::FailModelCall(ModelCall::PlanView, 2);
     ASSERT_FALSE(Initialize());
     ASSERT_TRUE(vela::DocumentFile::Save(*document, path("failed.qxp")));
-    EXPECT_EQ(ReadFile(folder.path / "untouched.qxp"), ReadFile(folder.path / "failed.qxp"));
+    EXPECT_EQ(ReadFile(folder.Root() / "untouched.qxp"), ReadFile(folder.Root() / "failed.qxp"));
 }
 
 TEST_F(NewTarnDocumentInitializerTest, UntestedStepsDoNotStopTheSetUp)
 {
     for (const ModelCall call : {ModelCall::LevelNameManager, ModelCall::GridNameManager, ModelCall::ElevationView})
-        qx::testing::FailModelCall(call);
+        qx::testcontrol::FailModelCall(call);
     EXPECT_TRUE(Initialize());
     EXPECT_EQ(nullptr, qx::LevelNameManager::Get(document.get()));
     EXPECT_EQ((std::vector<std::wstring>{L"Floor 1", L"Floor 2", L"Site", L"3D"}), ViewNames());
-    EXPECT_EQ(4, qx::testing::GetModelCallCount(ModelCall::ElevationView));
+    EXPECT_EQ(4, qx::testcontrol::GetModelCallCount(ModelCall::ElevationView));
     EXPECT_TRUE(UserTransaction::GetRecords().at(0).committed);
     EXPECT_TRUE(qxtest::WarningLines().empty());
 }
@@ -292,8 +294,8 @@ TEST_F(NewTarnDocumentInitializerTest, CopiesKeepThePrefix)
 TEST_F(NewTarnDocumentInitializerTest, NewProjectComesBackWholeFromItsFile)
 {
     ASSERT_TRUE(Initialize());
-    const qxtest::TempFolder folder;
-    const std::wstring path = vela::StringUtil::FromUtf8((folder.path / "new.qxp").string());
+    const qxtest::TemporaryFolder folder;
+    const std::wstring path = folder.Path("new.qxp");
     ASSERT_TRUE(vela::DocumentFile::Save(*document, path));
     const auto loaded = vela::DocumentFile::Load(path);
     EXPECT_EQ(document->ToJson(), loaded->ToJson());
