@@ -119,46 +119,100 @@ TEST_F(TypeListUpgradersTest, DoorsAndWindowsByTheirSetUp)
     const Case cases[] = {
         {"hosted door without body", &V::BICU_NEW_DOOR, noChange, {}, Held::DoorWindow, false, true, true},
         {"hosted window without body", &V::BICU_NEW_WINDOW, noChange, {}, Held::DoorWindow, false, true, true},
-        {"body present", &V::BICU_NEW_DOOR,
-         [](vela::Document&, Instance& i) {
+        {"body present",
+         &V::BICU_NEW_DOOR,
+         [](vela::Document&, Instance& i)
+         {
              i.GetGeometryRelationComponent()->GetShapeComponent()->GetGraphicsElementShape()->SetBody(
                  vela::GraphicsBRepBody::Box(Vector3d(1, 1, 1), vela::Matrix4d()));
          },
-         {}, Held::DoorWindow, false, false, true},
-        {"no external-data component", &V::BICU_NEW_DOOR,
+         {},
+         Held::DoorWindow,
+         false,
+         false,
+         true},
+        {"no external-data component",
+         &V::BICU_NEW_DOOR,
          [](vela::Document&, Instance& i) { i.failures.noExternalDataComponent = true; },
-         {w + "pExternalDataComponent为空"}, Held::None, false, false, false},
-        {"no geometry component", &V::BICU_NEW_WINDOW,
+         {w + "pExternalDataComponent为空"},
+         Held::None,
+         false,
+         false,
+         false},
+        {"no geometry component",
+         &V::BICU_NEW_WINDOW,
          [](vela::Document&, Instance& i) { i.failures.noGeometryRelationComponent = true; },
-         {w + "pGeometryRelationComponent为空"}, Held::DoorWindow, false, false, false},
-        {"no shape component", &V::BICU_NEW_DOOR,
+         {w + "pGeometryRelationComponent为空"},
+         Held::DoorWindow,
+         false,
+         false,
+         false},
+        {"no shape component",
+         &V::BICU_NEW_DOOR,
          [](vela::Document&, Instance& i) { i.GetGeometryRelationComponent()->failures.noShapeComponent = true; },
-         {w + "无效的指针"}, Held::DoorWindow, false, false, false},
-        {"no regeneration state", &V::BICU_NEW_DOOR,
+         {w + "无效的指针"},
+         Held::DoorWindow,
+         false,
+         false,
+         false},
+        {"no regeneration state",
+         &V::BICU_NEW_DOOR,
          [](vela::Document&, Instance& i) { i.GetGeometryRelationComponent()->failures.noRegenerationState = true; },
-         {w + "无效的指针"}, Held::DoorWindow, false, false, false},
-        {"no regenerator", &V::BICU_NEW_WINDOW, [](vela::Document& d, Instance&) { d.failures.noRegenerator = true; },
-         {w + "pRegenerator为空"}, Held::DoorWindow, true, false, false},
-        {"host missing", &V::BICU_NEW_DOOR,
-         [](vela::Document& d, Instance& i) {
+         {w + "无效的指针"},
+         Held::DoorWindow,
+         false,
+         false,
+         false},
+        {"no regenerator",
+         &V::BICU_NEW_WINDOW,
+         [](vela::Document& d, Instance&) { d.failures.noRegenerator = true; },
+         {w + "pRegenerator为空"},
+         Held::DoorWindow,
+         true,
+         false,
+         false},
+        {"host missing",
+         &V::BICU_NEW_DOOR,
+         [](vela::Document& d, Instance& i)
+         {
              const ElementId gone = d.AddElement(vela::MakeOwner<Instance>(Q::BICU_MASONRY_WALL));
              d.DeleteElement(gone);
              i.SetHostElementId(gone);
          },
-         {}, Held::DoorWindow, true, false, false},
-        {"no host", &V::BICU_NEW_WINDOW, [](vela::Document&, Instance& i) { i.SetHostElementId(ElementId::InvalidID); },
-         {}, Held::DoorWindow, true, false, false},
-        {"host no instance", &V::BICU_NEW_DOOR,
-         [](vela::Document& d, Instance& i) {
-             i.SetHostElementId(d.AddElement(vela::MakeOwner<vela::Element>(Q::BICU_MASONRY_WALL)));
-         },
-         {}, Held::DoorWindow, true, false, false},
-        {"other data under the key", &V::BICU_NEW_DOOR,
-         [](vela::Document&, Instance& i) {
+         {},
+         Held::DoorWindow,
+         true,
+         false,
+         false},
+        {"no host",
+         &V::BICU_NEW_WINDOW,
+         [](vela::Document&, Instance& i) { i.SetHostElementId(ElementId::InvalidID); },
+         {},
+         Held::DoorWindow,
+         true,
+         false,
+         false},
+        {"host no instance",
+         &V::BICU_NEW_DOOR,
+         [](vela::Document& d, Instance& i)
+         { i.SetHostElementId(d.AddElement(vela::MakeOwner<vela::Element>(Q::BICU_MASONRY_WALL))); },
+         {},
+         Held::DoorWindow,
+         true,
+         false,
+         false},
+        {"other data under the key",
+         &V::BICU_NEW_DOOR,
+         [](vela::Document&, Instance& i)
+         {
              i.GetExternalDataComponent()->SetExternalData(
                  Key, vela::OwnerPtr<vela::IExternalData>(new vela::UnknownExternalData("x::Old", {{"a", 1}})));
          },
-         {}, Held::Other, false, true, true},
+         {},
+         Held::Other,
+         false,
+         true,
+         true},
     };
     for (const Case& c : cases)
     {
@@ -229,14 +283,23 @@ TEST_F(TypeListUpgradersTest, MissingEntriesWarnAndTheRestAreUpgraded)
 
 TEST_F(TypeListUpgradersTest, NullDocumentWarnsAndEnds)
 {
-    const std::pair<void (*)(void*), const char*> routines[] = {
-        {RunDoorOrWindow, DoorOrWindow}, {RunMasonryWall, MasonryWall}, {RunShearWall, ShearWall}};
-    for (const auto& [run, name] : routines)
+    const struct
     {
-        SCOPED_TRACE(name);
+        void (*run)(void*);
+        const char* routine;
+        const char* file;
+    } routines[] = {
+        {RunDoorOrWindow, DoorOrWindow, "QxDoorOrWindowDocumentUpgrader.cpp"},
+        {RunMasonryWall, MasonryWall, "QxMasonryWallDocumentUpgrader.cpp"},
+        {RunShearWall, ShearWall, "QxStructWallDocumentUpgrader.cpp"},
+    };
+    for (const auto& r : routines)
+    {
+        SCOPED_TRACE(r.routine);
         qxtest::ClearWarnings();
-        run(nullptr);
-        EXPECT_EQ(std::vector<std::string>{std::string(name) + ": pDoc为空。"}, qxtest::WarningLines());
+        r.run(nullptr);
+        EXPECT_EQ(std::vector<std::string>{std::string(r.routine) + ": pDoc为空。"}, qxtest::WarningLines());
+        EXPECT_EQ(r.file, vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().front().file);
     }
 }
 
