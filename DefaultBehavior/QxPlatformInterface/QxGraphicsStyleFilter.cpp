@@ -9,19 +9,18 @@
 #include "VelaModelInterface/IDocument.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
-bool SameGuid(const vela::UniIdentity& a, const vela::UniIdentity& b)
-{
-    return a.GetGuid() == b.GetGuid();
-}
-
+// The first entry with the category's GUID; the caller knows from the count that there is one.
 std::vector<vela::UniIdentity>::iterator FindByGuid(std::vector<vela::UniIdentity>& list,
                                                     const vela::UniIdentity& category)
 {
+    const GUID& guid = category.GetGuid();
     return std::find_if(list.begin(), list.end(),
-                        [&](const vela::UniIdentity& entry) { return SameGuid(entry, category); });
+                        [&guid](const vela::UniIdentity& entry)
+                        { return std::memcmp(&entry.GetGuid(), &guid, sizeof(GUID)) == 0; });
 }
 } // namespace
 
@@ -31,7 +30,7 @@ QxGraphicsStyleFilter::QxGraphicsStyleFilter()
         for (const vela::UniIdentity* category : group.categories)
         {
             categoryToGroupNameMap[*category] = *group.groupName;
-            categories.push_back(*category);
+            AppendCategory(*category);
         }
     for (const vela::UniIdentity* category : qx::detail::CategorySetEntries())
         categorySet.insert(*category);
@@ -157,7 +156,7 @@ bool QxGraphicsStyleFilter::RemoveGroup(std::wstring groupName)
 bool QxGraphicsStyleFilter::AddCategory(std::wstring groupName, const vela::UniIdentity& category)
 {
     categoryToGroupNameMap[category] = std::move(groupName);
-    categories.push_back(category);
+    AppendCategory(category);
     return true;
 }
 
@@ -168,7 +167,7 @@ bool QxGraphicsStyleFilter::AddCategoryUid(const vela::UniIdentity& category, co
         return false;
     const std::wstring groupName = group->second;
     categoryToGroupNameMap[category] = groupName;
-    categories.push_back(category);
+    AppendCategory(category);
     return true;
 }
 
@@ -177,18 +176,32 @@ bool QxGraphicsStyleFilter::InsertCategoryAfter(std::wstring groupName, const ve
 {
     categoryToGroupNameMap[category] = std::move(groupName);
     // A reference category that the list lacks puts the new one at the end.
-    const auto after = FindByGuid(categories, afterCategory);
-    categories.insert(after == categories.end() ? after : after + 1, category);
+    if (entriesOfCategory.count(afterCategory) == 0)
+    {
+        AppendCategory(category);
+        return true;
+    }
+    categories.insert(FindByGuid(categories, afterCategory) + 1, category);
+    ++entriesOfCategory[category];
     return true;
 }
 
 bool QxGraphicsStyleFilter::DelCategoryUid(const vela::UniIdentity& category)
 {
     categoryToGroupNameMap.erase(category);
-    const auto found = FindByGuid(categories, category);
-    if (found != categories.end())
-        categories.erase(found);
+    const auto held = entriesOfCategory.find(category);
+    if (held == entriesOfCategory.end())
+        return true;
+    categories.erase(FindByGuid(categories, category));
+    if (--held->second == 0)
+        entriesOfCategory.erase(held);
     return true;
+}
+
+void QxGraphicsStyleFilter::AppendCategory(const vela::UniIdentity& category)
+{
+    categories.push_back(category);
+    ++entriesOfCategory[category];
 }
 
 const std::vector<vela::UniIdentity>& QxGraphicsStyleFilter::GetCategories() const

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vela
@@ -63,8 +64,10 @@ private:
     void InitCategaryUidTreeForProject(vela::IDocument* document) const;
     void InitCategaryUidTreeForFamily(vela::IDocument* document) const;
     void RemoveUnmatchedCategoriesFromUidTree(vela::IUidTree* uidTree) const;
+    void AppendCategory(const vela::UniIdentity& category);
 
     std::vector<vela::UniIdentity> categories;
+    std::unordered_map<vela::UniIdentity, std::size_t> entriesOfCategory; // how many entries of categories hold it
     std::set<vela::UniIdentity> categorySet;
     std::map<vela::UniIdentity, std::wstring> categoryToGroupNameMap;
 };

@@ -6,7 +6,7 @@
 #include "VelaModelInterface/IElement.h"
 #include "VelaModel/JsonStorage.h"
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace qx
 {
@@ -17,26 +17,11 @@ const char* const kKind = "qx::QxDocumentDisplayVisibilityFilter";
 const vela::ElementVisibilityFilterKindRegistrar kind(kKind, []
                                                       { return vela::MakeOwner<QxDocumentDisplayVisibilityFilter>(); });
 
-template <class T> bool Contains(const std::vector<T>& list, const T& entry)
+// The filter never holds an entry twice, so a stored list that does is damaged.
+template <class T> void LoadEntry(vela::IndexedList<T>& list, const T& entry)
 {
-    return std::find(list.begin(), list.end(), entry) != list.end();
-}
-
-template <class T> bool Add(std::vector<T>& list, const T& entry)
-{
-    if (Contains(list, entry))
-        return false;
-    list.push_back(entry);
-    return true;
-}
-
-template <class T> bool Remove(std::vector<T>& list, const T& entry)
-{
-    const auto found = std::find(list.begin(), list.end(), entry);
-    if (found == list.end())
-        return false;
-    list.erase(found);
-    return true;
+    if (!list.PushBack(entry))
+        throw std::runtime_error("display filter: an entry is stored twice");
 }
 } // namespace
 
@@ -74,10 +59,10 @@ bool QxDocumentDisplayVisibilityFilter::IsElementVisible(const vela::IModelView*
     if (!information)
         return true;
     const vela::UniIdentity& category = information->GetCategoryUid();
-    if (Contains(categories, category))
+    if (categories.Contains(category))
         return false;
     return !(category == vela::BuiltInCategoryUniIdentities::BICU_LINK_DOCUMENT_ELEMENT &&
-             Contains(files, information->GetName()));
+             files.Contains(information->GetName()));
 }
 
 bool QxDocumentDisplayVisibilityFilter::IsElementEditable(const vela::IModelView* view,
@@ -101,32 +86,32 @@ std::wstring QxDocumentDisplayVisibilityFilter::GetDisplayName()
 
 bool QxDocumentDisplayVisibilityFilter::AddCategory(const vela::UniIdentity& category)
 {
-    return Add(categories, category);
+    return categories.PushBack(category);
 }
 
 bool QxDocumentDisplayVisibilityFilter::RemoveCategory(const vela::UniIdentity& category)
 {
-    return Remove(categories, category);
+    return categories.Erase(category);
 }
 
 bool QxDocumentDisplayVisibilityFilter::IsCategoryExist(const vela::UniIdentity& category) const
 {
-    return Contains(categories, category);
+    return categories.Contains(category);
 }
 
 bool QxDocumentDisplayVisibilityFilter::AddFileToFilter(const std::wstring& fileName)
 {
-    return Add(files, fileName);
+    return files.PushBack(fileName);
 }
 
 bool QxDocumentDisplayVisibilityFilter::RemoveFileFromFilter(const std::wstring& fileName)
 {
-    return Remove(files, fileName);
+    return files.Erase(fileName);
 }
 
 bool QxDocumentDisplayVisibilityFilter::IsFileExistInFilter(const std::wstring& fileName) const
 {
-    return Contains(files, fileName);
+    return files.Contains(fileName);
 }
 
 std::string QxDocumentDisplayVisibilityFilter::GetSerializationKind() const
@@ -137,10 +122,10 @@ std::string QxDocumentDisplayVisibilityFilter::GetSerializationKind() const
 void QxDocumentDisplayVisibilityFilter::SaveFields(nlohmann::json& out) const
 {
     nlohmann::json storedCategories = nlohmann::json::array();
-    for (const auto& category : categories)
+    for (const auto& category : categories.Items())
         storedCategories.push_back(vela::storage::Identity(category));
     nlohmann::json storedFiles = nlohmann::json::array();
-    for (const auto& file : files)
+    for (const auto& file : files.Items())
         storedFiles.push_back(vela::storage::Text(file));
     out["categories"] = std::move(storedCategories);
     out["files"] = std::move(storedFiles);
@@ -148,12 +133,12 @@ void QxDocumentDisplayVisibilityFilter::SaveFields(nlohmann::json& out) const
 
 void QxDocumentDisplayVisibilityFilter::LoadFields(const nlohmann::json& in)
 {
-    std::vector<vela::UniIdentity> loadedCategories;
+    vela::IndexedList<vela::UniIdentity> loadedCategories;
     for (const auto& stored : in.at("categories"))
-        loadedCategories.push_back(vela::storage::Identity(stored));
-    std::vector<std::wstring> loadedFiles;
+        LoadEntry(loadedCategories, vela::storage::Identity(stored));
+    vela::IndexedList<std::wstring> loadedFiles;
     for (const auto& stored : in.at("files"))
-        loadedFiles.push_back(vela::storage::Text(stored));
+        LoadEntry(loadedFiles, vela::storage::Text(stored));
     categories = std::move(loadedCategories);
     files = std::move(loadedFiles);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "QxAidedModel/IQxDocumentElementVisibilityFilter.h"
+#include "VelaFoundation/IndexedList.h"
 
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace qx
 /// disabled filter hides nothing.
 ///
 /// Both lists keep the order of adding. Adding an entry held already, or removing one not held, answers false
-/// and changes nothing.
+/// and changes nothing. The lists GetCategories and GetFiles give are valid until the filter next changes.
 class VELA_API QxDocumentDisplayVisibilityFilter : public IQxDocumentElementVisibilityFilter,
                                                    public vela::IFilterSerializationBehavior
 {
@@ -43,16 +44,16 @@ public:
     bool RemoveFileFromFilter(const std::wstring& fileName) override;
     bool IsFileExistInFilter(const std::wstring& fileName) const override;
 
-    const std::vector<vela::UniIdentity>& GetCategories() const { return categories; }
-    const std::vector<std::wstring>& GetFiles() const { return files; }
+    const std::vector<vela::UniIdentity>& GetCategories() const { return categories.Items(); }
+    const std::vector<std::wstring>& GetFiles() const { return files.Items(); }
 
     std::string GetSerializationKind() const override;
     void SaveFields(nlohmann::json& out) const override;
     void LoadFields(const nlohmann::json& in) override;
 
 private:
-    std::vector<vela::UniIdentity> categories;
-    std::vector<std::wstring> files;
+    vela::IndexedList<vela::UniIdentity> categories;
+    vela::IndexedList<std::wstring> files;
     bool enabled = true;
 };
 } // namespace qx

@@ -14,6 +14,8 @@ namespace
 const testcontrol::ResetRegistrar reset([] { DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings(); });
 }
 
+DebugMessageMgr::DebugMessageMgr() : print(std::getenv("VELA_DEBUG_WARNINGS") != nullptr) {}
+
 DebugMessageMgr* DebugMessageMgr::GetDebugMessageMgr()
 {
     static DebugMessageMgr manager;
@@ -23,12 +25,16 @@ DebugMessageMgr* DebugMessageMgr::GetDebugMessageMgr()
 void DebugMessageMgr::ShowDebugWarn(const std::string& file, int line, const std::string& function,
                                     const std::wstring& message, const std::wstring& author, const std::wstring& date)
 {
+    const bool record = testcontrol::IsCallRecording();
+    if (!print && !record)
+        return;
     const auto slash = file.find_last_of("/\\");
     DebugMessage warning{
         slash == std::string::npos ? file : file.substr(slash + 1), line, function, message, author, date};
-    if (std::getenv("VELA_DEBUG_WARNINGS") != nullptr)
+    if (print)
         std::fprintf(stderr, "debug warning %s:%d %s: %s\n", warning.file.c_str(), line, function.c_str(),
                      StringUtil::ToUtf8(message).c_str());
-    warnings.push_back(std::move(warning));
+    if (record)
+        warnings.push_back(std::move(warning));
 }
 } // namespace vela

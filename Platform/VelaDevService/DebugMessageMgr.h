@@ -26,10 +26,14 @@ public:
     void ShowDebugWarn(const std::string& file, int line, const std::string& function, const std::wstring& message,
                        const std::wstring& author, const std::wstring& date);
 
+    /// The warnings raised while call recording is on, in order.
     const std::vector<DebugMessage>& GetWarnings() const { return warnings; }
     void ClearWarnings() { warnings.clear(); }
 
 private:
+    DebugMessageMgr();
+
+    bool print; // VELA_DEBUG_WARNINGS, read once when the manager is first used
     std::vector<DebugMessage> warnings;
 };
 } // namespace vela

@@ -12,7 +12,19 @@ std::vector<std::function<void()>>& Resets()
     static std::vector<std::function<void()>> resets;
     return resets;
 }
+
+bool callRecording = false;
 } // namespace
+
+void SetCallRecording(bool on)
+{
+    callRecording = on;
+}
+
+bool IsCallRecording()
+{
+    return callRecording;
+}
 
 void RegisterReset(std::function<void()> reset)
 {

@@ -13,6 +13,11 @@ VELA_API void RegisterReset(std::function<void()> reset);
 /// Runs every registered reset: failure switches off, records cleared, settings back to their defaults.
 VELA_API void ResetPlatformState();
 
+/// Call records (calls received, warnings raised) are kept only while recording is on; it starts off, so that
+/// normal use does not grow them without limit. Resets clear the records and leave the switch as it is.
+VELA_API void SetCallRecording(bool on);
+VELA_API bool IsCallRecording();
+
 /// Registers a reset from a static object of the module that owns the state.
 struct VELA_API ResetRegistrar
 {

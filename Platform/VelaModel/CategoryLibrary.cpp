@@ -3,6 +3,8 @@
 
 #include "VelaModel/Document.h"
 
+#include <algorithm>
+
 namespace vela
 {
 const UniIdentity& CategoryLibrary::DefaultRootUid()
@@ -16,10 +18,8 @@ CategoryLibrary::~CategoryLibrary() = default;
 
 const ICategory* CategoryLibrary::GetCategory(const UniIdentity& category) const
 {
-    for (const auto& entry : categories)
-        if (entry && entry->GetUid() == category)
-            return entry.get();
-    return nullptr;
+    const auto found = byUid.find(category);
+    return found == byUid.end() ? nullptr : found->second;
 }
 
 std::vector<const ICategory*> CategoryLibrary::GetAllCategories() const
@@ -33,7 +33,7 @@ std::vector<const ICategory*> CategoryLibrary::GetAllCategories() const
 
 bool CategoryLibrary::InsertCategory(OwnerPtr<ICategory> category)
 {
-    if (!category || GetCategory(category->GetUid()) != nullptr)
+    if (!category || !byUid.emplace(category->GetUid(), category.get()).second)
         return false;
     categories.push_back(std::move(category));
     return true;
@@ -41,18 +41,20 @@ bool CategoryLibrary::InsertCategory(OwnerPtr<ICategory> category)
 
 bool CategoryLibrary::DeleteCategory(const UniIdentity& category)
 {
-    for (auto it = categories.begin(); it != categories.end(); ++it)
-        if (*it && (*it)->GetUid() == category)
-        {
-            categories.erase(it);
-            return true;
-        }
-    return false;
+    const auto found = byUid.find(category);
+    if (found == byUid.end())
+        return false;
+    const ICategory* held = found->second;
+    byUid.erase(found);
+    categories.erase(std::find_if(categories.begin(), categories.end(),
+                                  [held](const OwnerPtr<ICategory>& entry) { return entry.get() == held; }));
+    return true;
 }
 
 void CategoryLibrary::Clear()
 {
     categories.clear();
+    byUid.clear();
     tree = MakeOwner<UidTree>(DefaultRootUid());
 }
 

@@ -5,7 +5,7 @@
 #include "VelaModelInterface/ICategoryLibrary.h"
 #include "VelaModel/UidTree.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace vela
 {
@@ -36,6 +36,7 @@ public:
 
 private:
     std::vector<OwnerPtr<ICategory>> categories;
+    std::unordered_map<UniIdentity, const ICategory*> byUid; // every non-null entry of categories
     OwnerPtr<UidTree> tree;
 };
 } // namespace vela

@@ -2,6 +2,7 @@
 #include "VelaModel/ElementVisibilityFilterManager.h"
 
 #include "VelaDevService/StringUtil.h"
+#include "VelaFoundation/TestControl.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,7 +47,8 @@ ElementVisibilityFilterManager::~ElementVisibilityFilterManager() = default;
 
 IElementVisibilityFilter* ElementVisibilityFilterManager::GetElementVisibilityFilter(const std::wstring& name)
 {
-    lookups.push_back({name, false});
+    if (testcontrol::IsCallRecording())
+        lookups.push_back({name, false});
     const auto found = filters.find(name);
     return found == filters.end() ? nullptr : found->second.get();
 }
@@ -54,7 +56,8 @@ IElementVisibilityFilter* ElementVisibilityFilterManager::GetElementVisibilityFi
 const IElementVisibilityFilter*
 ElementVisibilityFilterManager::GetElementVisibilityFilter(const std::wstring& name) const
 {
-    lookups.push_back({name, true});
+    if (testcontrol::IsCallRecording())
+        lookups.push_back({name, true});
     const auto found = filters.find(name);
     return found == filters.end() ? nullptr : found->second.get();
 }

@@ -38,7 +38,7 @@ public:
     /// Throws for a kind nobody registered and for two filters of one name; the filters held stay then.
     void Load(const nlohmann::json& in) override;
 
-    /// One lookup by name, and whether it went through the const overload.
+    /// One lookup by name while call recording is on, and whether it went through the const overload.
     struct Lookup
     {
         std::wstring name;

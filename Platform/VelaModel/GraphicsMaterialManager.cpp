@@ -1,6 +1,7 @@
 // The platform's material manager: one graphics material element per category of a document.
 #include "VelaModel/GraphicsMaterialManager.h"
 
+#include "VelaFoundation/TestControl.h"
 #include "VelaModel/Document.h"
 #include "VelaModel/GraphicsMaterial.h"
 
@@ -22,7 +23,8 @@ ElementId GraphicsMaterialManager::GetGraphicsMaterialIdByCategoryUid(const UniI
 
 ElementId GraphicsMaterialManager::CreateGraphicsMaterialForCategory(const UniIdentity& category)
 {
-    createCalls.push_back(category);
+    if (testcontrol::IsCallRecording())
+        createCalls.push_back(category);
     if (materialIds.Get(category) != ElementId::InvalidID)
         return ElementId::InvalidID;
     const CategoryLibrary* library = document.GetCategoryLibrary();

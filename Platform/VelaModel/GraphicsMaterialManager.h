@@ -19,7 +19,8 @@ public:
     /// Adds a grey GraphicsMaterial named after the category; InvalidID for a category that has a material.
     ElementId CreateGraphicsMaterialForCategory(const UniIdentity& category) override;
 
-    /// Every CreateGraphicsMaterialForCategory call received, in order, whatever its outcome.
+    /// Every CreateGraphicsMaterialForCategory call received while call recording is on, in order, whatever its
+    /// outcome.
     const std::vector<UniIdentity>& GetCreateCalls() const { return createCalls; }
 
     std::string GetPartKey() const override { return "graphicsMaterials"; }

@@ -1,6 +1,7 @@
 // The platform's style manager: one graphics style element per category of a document.
 #include "VelaModel/GraphicsStyleManager.h"
 
+#include "VelaFoundation/TestControl.h"
 #include "VelaModel/Document.h"
 #include "VelaModel/GraphicsStyle.h"
 
@@ -22,7 +23,8 @@ ElementId GraphicsStyleManager::GetGraphicsStyleIdByCategoryUid(const UniIdentit
 ElementId GraphicsStyleManager::CreateGraphicsStyleForCategory(const UniIdentity& category,
                                                                const IGraphicsStyleData& data)
 {
-    createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
+    if (testcontrol::IsCallRecording())
+        createCalls.push_back({category, GraphicsStyleData::SerialNumberOf(data)});
     if (GetGraphicsStyleIdByCategoryUid(category) != ElementId::InvalidID)
         return ElementId::InvalidID;
     const ElementId id = document.AddElement(MakeOwner<GraphicsStyle>(category, data.GetValues()));

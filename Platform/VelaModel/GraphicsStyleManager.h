@@ -28,7 +28,7 @@ public:
 
     /// Points the category at any id, as a damaged document may; InvalidID takes its style away.
     void SetGraphicsStyleIdOfCategory(const UniIdentity& category, const ElementId& id) { styleIds.Set(category, id); }
-    /// Every CreateGraphicsStyleForCategory call received, in order, whatever its outcome.
+    /// Every CreateGraphicsStyleForCategory call received while call recording is on, in order, whatever its outcome.
     const std::vector<CreateCall>& GetCreateCalls() const { return createCalls; }
 
     std::string GetPartKey() const override { return "graphicsStyles"; }

@@ -1,7 +1,7 @@
 // The platform's uid tree: parent and child links with an index, and a clone behaviour.
 #include "VelaModel/UidTree.h"
 
-#include <algorithm>
+#include "VelaFoundation/TestControl.h"
 
 namespace vela
 {
@@ -48,6 +48,9 @@ UidTree::UidTree(const UniIdentity& root) : root(root), cloneBehavior(new UidTre
 UidTree::UidTree(const UidTree& other)
     : IUidTree(other), root(other.root), nodes(other.nodes), cloneBehavior(new UidTreeCloneBehavior(*this, cloneMode))
 {
+    for (auto& [uid, node] : nodes)
+        for (auto child = node.children.begin(); child != node.children.end(); ++child)
+            nodes[*child].place = child;
 }
 
 UidTree::~UidTree() = default;
@@ -57,7 +60,15 @@ VELA_DEFINE_QUERY_OBJECT(UidTree, IUidTree, "vela::UidTree")
 const std::vector<UniIdentity>& UidTree::GetChildren(const UniIdentity& node) const
 {
     const auto found = nodes.find(node);
-    return found == nodes.end() ? kNoChildren : found->second.children;
+    if (found == nodes.end())
+        return kNoChildren;
+    const Node& held = found->second;
+    if (held.childListStale)
+    {
+        held.childList.assign(held.children.begin(), held.children.end());
+        held.childListStale = false;
+    }
+    return held.childList;
 }
 
 bool UidTree::ContainsUid(const UniIdentity& node) const
@@ -81,15 +92,17 @@ bool UidTree::IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& 
     }
 }
 
-void UidTree::Detach(const UniIdentity& node)
+void UidTree::Detach(const Node& node)
 {
-    auto& siblings = nodes[nodes[node].parent].children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    Node& parent = nodes.find(node.parent)->second;
+    parent.children.erase(node.place);
+    parent.childListStale = true;
 }
 
 bool UidTree::AddChild(const UniIdentity& parent, const UniIdentity& child)
 {
-    addChildCalls.emplace_back(parent, child);
+    if (testcontrol::IsCallRecording())
+        addChildCalls.emplace_back(parent, child);
     return Link(parent, child);
 }
 
@@ -97,36 +110,49 @@ bool UidTree::Link(const UniIdentity& parent, const UniIdentity& child)
 {
     if (child == root)
         return false;
-    if (!ContainsUid(parent))
-        Link(root, parent);
-    if (ContainsUid(child))
+    auto parentEntry = nodes.find(parent);
+    if (parentEntry == nodes.end())
     {
-        if (nodes[child].parent == parent)
+        Link(root, parent);
+        parentEntry = nodes.find(parent);
+    }
+    const auto [childEntry, added] = nodes.try_emplace(child);
+    Node& childNode = childEntry->second;
+    if (!added)
+    {
+        if (childNode.parent == parent)
             return true;
         if (IsAncestorOrSelf(child, parent))
             return false;
-        Detach(child);
+        Detach(childNode);
     }
-    nodes[child].parent = parent;
-    nodes[parent].children.push_back(child);
+    Node& parentNode = parentEntry->second;
+    childNode.parent = parent;
+    childNode.place = parentNode.children.insert(parentNode.children.end(), child);
+    if (!parentNode.childListStale)
+        parentNode.childList.push_back(child);
     return true;
 }
 
 bool UidTree::RemoveUid(const UniIdentity& node)
 {
-    if (node == root || !ContainsUid(node))
+    if (node == root)
         return false;
-    Detach(node);
-    std::vector<UniIdentity> pending{node};
-    while (!pending.empty())
+    auto found = nodes.find(node);
+    if (found == nodes.end())
+        return false;
+    Detach(found->second);
+    std::vector<UniIdentity> pending;
+    for (;;)
     {
-        const UniIdentity current = pending.back();
-        pending.pop_back();
-        const auto found = nodes.find(current);
-        pending.insert(pending.end(), found->second.children.begin(), found->second.children.end());
+        const auto& children = found->second.children;
+        pending.insert(pending.end(), children.begin(), children.end());
         nodes.erase(found);
+        if (pending.empty())
+            return true;
+        found = nodes.find(pending.back());
+        pending.pop_back();
     }
-    return true;
 }
 
 ICloneBehavior* UidTree::GetCloneBehavior() const

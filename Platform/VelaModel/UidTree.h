@@ -3,8 +3,9 @@
 
 #include "VelaModelInterface/IUidTree.h"
 
-#include <map>
+#include <list>
 #include <memory>
+#include <unordered_map>
 
 namespace vela
 {
@@ -46,22 +47,31 @@ public:
     std::size_t GetNodeCount() const { return nodes.size(); }
 
     void SetCloneMode(CloneMode mode) { cloneMode = mode; }
-    /// Every AddChild call received, in order, whatever its outcome.
+    /// Every AddChild call received while call recording is on, in order, whatever its outcome.
     const std::vector<std::pair<UniIdentity, UniIdentity>>& GetAddChildCalls() const { return addChildCalls; }
 
 private:
+    // A node knows its place among its parent's children, so that taking it out needs no search.
     struct Node
     {
+        Node() = default;
+        // A copy's place is set by the tree that holds it; its child list is built when first asked for.
+        Node(const Node& other) : parent(other.parent), children(other.children), childListStale(true) {}
+        Node& operator=(const Node&) = delete;
+
         UniIdentity parent;
-        std::vector<UniIdentity> children;
+        std::list<UniIdentity> children;
+        std::list<UniIdentity>::iterator place;     // in the parent's children; unset for the root
+        mutable std::vector<UniIdentity> childList; // children as GetChildren gives them
+        mutable bool childListStale = false;        // kept on appends, rebuilt after a removal
     };
 
     bool IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& node) const;
-    void Detach(const UniIdentity& node);
+    void Detach(const Node& node);
     bool Link(const UniIdentity& parent, const UniIdentity& child);
 
     UniIdentity root;
-    std::map<UniIdentity, Node> nodes; // the root is a node too
+    std::unordered_map<UniIdentity, Node> nodes; // the root is a node too
     CloneMode cloneMode = CloneMode::Normal;
     std::unique_ptr<ICloneBehavior> cloneBehavior;
     std::vector<std::pair<UniIdentity, UniIdentity>> addChildCalls;

@@ -16,7 +16,8 @@ public:
     VELA_DECLARE_QUERY_OBJECT()
 
     virtual const UniIdentity& GetRootUid() const = 0;
-    /// The node's children in order; empty for an identity the tree does not hold.
+    /// The node's children in order; empty for an identity the tree does not hold. The list is valid until the
+    /// tree next changes: ask again after a change.
     virtual const std::vector<UniIdentity>& GetChildren(const UniIdentity& node) const = 0;
     virtual bool ContainsUid(const UniIdentity& node) const = 0;
     virtual bool AddChild(const UniIdentity& parent, const UniIdentity& child) = 0;

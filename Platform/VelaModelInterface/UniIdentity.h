@@ -4,6 +4,9 @@
 #include "VelaDevService/Guid.h"
 #include "VelaFoundation/VelaExport.h"
 
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace vela
@@ -33,3 +36,15 @@ private:
     GUID guid;
 };
 } // namespace vela
+
+/// Hashes the GUID's 16 bytes, so that identities can key unordered containers.
+template <> struct std::hash<vela::UniIdentity>
+{
+    std::size_t operator()(const vela::UniIdentity& identity) const noexcept
+    {
+        std::uint64_t halves[2];
+        static_assert(sizeof(halves) == sizeof(GUID), "a GUID is 16 bytes");
+        std::memcpy(halves, &identity.GetGuid(), sizeof(halves));
+        return std::hash<std::uint64_t>()(halves[0] ^ (halves[1] * 0x9E3779B97F4A7C15ULL));
+    }
+};

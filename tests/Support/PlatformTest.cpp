@@ -5,6 +5,16 @@
 
 namespace qxtest
 {
+namespace
+{
+// Every test may look at the calls and warnings the platform received, so a test process records them all.
+const bool recording = []
+{
+    vela::testcontrol::SetCallRecording(true);
+    return true;
+}();
+} // namespace
+
 std::vector<std::string> WarningLines()
 {
     std::vector<std::string> lines;

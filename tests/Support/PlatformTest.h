@@ -12,11 +12,15 @@
 
 namespace qxtest
 {
-/// Resets every platform switch and record before and after the test.
+/// Resets every platform switch and record before and after the test, and records the calls in between.
 class PlatformTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { vela::testcontrol::ResetPlatformState(); }
+    void SetUp() override
+    {
+        vela::testcontrol::ResetPlatformState();
+        vela::testcontrol::SetCallRecording(true);
+    }
     void TearDown() override { vela::testcontrol::ResetPlatformState(); }
 };
 

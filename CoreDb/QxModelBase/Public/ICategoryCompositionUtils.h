@@ -9,7 +9,9 @@
 #include "VelaModelInterface/IUidTree.h"
 
 #include <algorithm>
-#include <set>
+#include <cstddef>
+#include <numeric>
+#include <unordered_map>
 #include <vector>
 
 namespace qx
@@ -52,45 +54,82 @@ public:
     /// chain of parents that runs into a cycle.
     static int GetCategoryCompositionDeepness(vela::IDocument* document, const vela::ICategory* category)
     {
-        static const char* const function = "qx::ICategoryCompositionUtils::GetCategoryCompositionDeepness";
         if (!document)
         {
-            Warn(__LINE__, function, L"pDoc为空");
+            Warn(__LINE__, "qx::ICategoryCompositionUtils::GetCategoryCompositionDeepness", L"pDoc为空");
             return -1;
         }
-        // Walked as a loop rather than by recursion, so that a chain that loops back is seen and ends.
-        std::set<const vela::ICategory*> visited;
-        int above = 0;
-        for (const vela::ICategory* current = category;; ++above)
-        {
-            if (!current)
-            {
-                Warn(__LINE__, function, L"theCategory为空");
-                return above - 1;
-            }
-            if (!current->HasParent())
-                return above + 1;
-            if (!visited.insert(current).second)
-            {
-                Warn(__LINE__, function, L"父类别成环");
-                return -1;
-            }
-            current = GetParentCategory(document, current);
-        }
+        DeepnessMemo memo;
+        return DeepnessOf(document, category, memo);
     }
 
     /// A copy of the library's tree with its categories hung under the parents they declare; empty on failure.
     static vela::OwnerPtr<vela::IUidTree> GetGlobalUidTree(vela::IDocument* document);
 
 private:
+    // How a walk up the parents ended: at a category without a parent, at a missing category, or in a cycle.
+    // Walking marks a category on the walk under way.
+    enum class WalkEnd
+    {
+        Top,
+        NoCategory,
+        Cycle,
+        Walking,
+    };
+    struct Deepness
+    {
+        int depth;
+        WalkEnd end;
+    };
+    // Depths already known in one call, so that categories sharing a chain walk it once.
+    using DeepnessMemo = std::unordered_map<const vela::ICategory*, Deepness>;
+
     static void Warn(int line, const char* function, const wchar_t* message)
     {
         vela::DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(__FILE__, line, function, message, L"QxModelBase",
                                                                    L"2026-12-25");
     }
 
+    // The depth of a category given that the document is not null. Walked as a loop rather than by recursion,
+    // so that a chain that loops back is seen and ends; the end of the walk raises its warning once per call.
+    static int DeepnessOf(vela::IDocument* document, const vela::ICategory* category, DeepnessMemo& memo)
+    {
+        std::vector<const vela::ICategory*> path;
+        Deepness base{-1, WalkEnd::NoCategory};
+        for (const vela::ICategory* current = category; current; current = GetParentCategory(document, current))
+        {
+            const auto [known, added] = memo.try_emplace(current, Deepness{0, WalkEnd::Walking});
+            if (!added)
+            {
+                base = known->second.end == WalkEnd::Walking ? Deepness{-1, WalkEnd::Cycle} : known->second;
+                break;
+            }
+            if (!current->HasParent())
+            {
+                base = known->second = {1, WalkEnd::Top};
+                break;
+            }
+            path.push_back(current);
+        }
+        for (auto walked = path.rbegin(); walked != path.rend(); ++walked)
+        {
+            if (base.end != WalkEnd::Cycle)
+                ++base.depth;
+            memo[*walked] = base;
+        }
+        static const char* const function = "qx::ICategoryCompositionUtils::GetCategoryCompositionDeepness";
+        if (base.end == WalkEnd::NoCategory)
+            Warn(__LINE__, function, L"theCategory为空");
+        else if (base.end == WalkEnd::Cycle)
+            Warn(__LINE__, function, L"父类别成环");
+        return base.depth;
+    }
+
+    // Only a node the tree holds can be anyone's child, so the tree's index answers most lookups.
     static bool HasChild(const vela::IUidTree& tree, const vela::UniIdentity& parent, const vela::UniIdentity& child)
     {
+        if (!tree.ContainsUid(child))
+            return false;
         const auto& children = tree.GetChildren(parent);
         return std::any_of(children.begin(), children.end(),
                            [&child](const vela::UniIdentity& entry) { return entry.GetGuid() == child.GetGuid(); });
@@ -158,6 +197,7 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
     }
 
     std::vector<CategoryParentGroup> groups;
+    std::unordered_map<vela::UniIdentity, std::size_t> groupOfParent;
     for (const vela::ICategory* category : categories)
     {
         if (!category)
@@ -176,20 +216,33 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
             Warn(__LINE__, function, L"无效父类别");
             continue;
         }
-        const auto group = std::find_if(groups.begin(), groups.end(),
-                                        [&parentUid](const CategoryParentGroup& entry)
-                                        { return entry.parentUid.HasSameValue(parentUid); });
-        if (group != groups.end())
-            group->childUids.push_back(uid);
-        else
+        // Keyed by the GUID, which is what HasSameValue compares.
+        const auto [entry, added] = groupOfParent.emplace(parentUid, groups.size());
+        if (added)
             groups.push_back({parentUid, {uid}});
+        else
+            groups[entry->second].childUids.push_back(uid);
     }
 
+    // The order LessByCompositionDeepness gives, with each parent's depth computed once. A sort compares every
+    // group when there are two or more, and none when there is one, so the depth warnings are raised then only.
     // Stable, so that groups of equal depth keep library order and the result does not vary between runs.
-    std::stable_sort(groups.begin(), groups.end(), LessByCompositionDeepness(document));
-
-    for (const CategoryParentGroup& group : groups)
+    std::vector<std::size_t> order(groups.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (groups.size() > 1)
     {
+        DeepnessMemo memo;
+        std::vector<int> depths;
+        depths.reserve(groups.size());
+        for (const CategoryParentGroup& group : groups)
+            depths.push_back(DeepnessOf(document, library->GetCategory(group.parentUid), memo));
+        std::stable_sort(order.begin(), order.end(),
+                         [&depths](std::size_t first, std::size_t second) { return depths[first] < depths[second]; });
+    }
+
+    for (const std::size_t index : order)
+    {
+        const CategoryParentGroup& group = groups[index];
         const vela::ICategory* parentCategory = library->GetCategory(group.parentUid);
         if (!parentCategory)
         {

@@ -7,6 +7,7 @@
 #include "VelaModel/Element.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {
@@ -47,6 +48,32 @@ TEST(QxDocumentDisplayVisibilityFilterTest, ListsRefuseHeldEntriesAndIgnoreAbsen
     EXPECT_TRUE(filter.RemoveFileFromFilter(L"a.qxp"));
     EXPECT_FALSE(filter.IsFileExistInFilter(L"a.qxp"));
     EXPECT_TRUE(filter.IsFileExistInFilter(L"A.qxp"));
+}
+
+TEST(QxDocumentDisplayVisibilityFilterTest, LoadingAListThatHoldsAnEntryTwiceThrowsAndKeepsTheLists)
+{
+    qx::QxDocumentDisplayVisibilityFilter filter;
+    filter.AddCategory(V::BICU_DOOR);
+    filter.AddFileToFilter(L"a.qxp");
+    nlohmann::json stored;
+    filter.SaveFields(stored);
+
+    struct Case
+    {
+        const char* name;
+        const char* key;
+    } cases[] = {{"category twice", "categories"}, {"file twice", "files"}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        nlohmann::json damaged = stored;
+        damaged[test.key].push_back(damaged[test.key][0]);
+        qx::QxDocumentDisplayVisibilityFilter loaded;
+        loaded.AddCategory(V::BICU_STAIR);
+        EXPECT_THROW(loaded.LoadFields(damaged), std::runtime_error);
+        EXPECT_EQ(std::vector<vela::UniIdentity>{V::BICU_STAIR}, loaded.GetCategories());
+        EXPECT_TRUE(loaded.GetFiles().empty());
+    }
 }
 
 TEST(QxDocumentDisplayVisibilityFilterTest, HidesListedCategoriesAndLinkElementsOfListedFiles)

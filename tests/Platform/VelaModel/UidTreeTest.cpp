@@ -94,6 +94,28 @@ TEST_F(UidTreeTest, CloneIsIndependentCopyAndCanBeMadeToFail)
     EXPECT_EQ(nullptr, tree.GetCloneBehavior());
 }
 
+TEST_F(UidTreeTest, RemovalsAndMovesKeepSiblingOrderAndLeaveClonesApart)
+{
+    using Ids = std::vector<vela::UniIdentity>;
+    const vela::UniIdentity d = Id("d");
+    for (const auto& child : {a, b, c, d})
+        tree.AddChild(root, child);
+    auto clone = vela::DynamicOwnerCast<vela::IUidTree>(tree.GetCloneBehavior()->Clone());
+    ASSERT_TRUE(clone);
+
+    EXPECT_TRUE(clone->RemoveUid(b));
+    EXPECT_TRUE(clone->AddChild(c, a));
+    EXPECT_TRUE(tree.RemoveUid(d));
+    EXPECT_EQ((Ids{c, d}), clone->GetChildren(root));
+    EXPECT_EQ((Ids{a}), clone->GetChildren(c));
+    EXPECT_EQ((Ids{a, b, c}), tree.GetChildren(root));
+
+    EXPECT_TRUE(tree.RemoveUid(a));
+    EXPECT_TRUE(tree.AddChild(root, d));
+    EXPECT_TRUE(tree.AddChild(root, a));
+    EXPECT_EQ((Ids{b, c, d, a}), tree.GetChildren(root));
+}
+
 TEST_F(UidTreeTest, ChecksCastThroughQueryObject)
 {
     vela::IDbObject* object = &tree;

@@ -241,6 +241,30 @@ TEST_F(CompositionTest, GlobalTreeHangsCategoriesUnderDeclaredParentsParentsFirs
     EXPECT_EQ(before, ParentsOf(Tree()));
 }
 
+TEST_F(CompositionTest, GlobalTreeHangsALongChainListedDeepestFirst)
+{
+    // Each category's depth comes from the one above it, which the sort must still honour.
+    std::vector<vela::UniIdentity> chain;
+    for (int i = 0; i < 300; ++i)
+        chain.push_back(vela::UniIdentity::Create());
+    for (std::size_t i = chain.size(); i-- > 1;)
+        Add(chain[i], chain[i - 1]);
+    Add(chain[0]);
+    Add(b, chain[150]);
+    Add(c, missing);
+
+    const auto global = qx::ICategoryCompositionUtils::GetGlobalUidTree(&document);
+    ASSERT_TRUE(global);
+    ParentMap expected{{chain[0], root}, {b, chain[150]}};
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        expected[chain[i]] = chain[i - 1];
+    EXPECT_EQ(expected, ParentsOf(*global));
+    EXPECT_EQ(Lines{kGlobal + "parentCategory为空！"}, WarningsOf(kDepth, false));
+    const Lines depthWarnings = WarningsOf(kDepth);
+    EXPECT_FALSE(depthWarnings.empty());
+    EXPECT_EQ(Lines(depthWarnings.size(), kDepth + "theCategory为空"), depthWarnings);
+}
+
 TEST_F(CompositionTest, GlobalTreeReportsInvalidEnds)
 {
     struct Case
