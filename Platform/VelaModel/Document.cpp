@@ -110,6 +110,7 @@ Document::Document(DocumentKind kind) : kind(kind)
     for (const auto& factory : PartFactories())
         if (auto part = factory(*this))
             parts.push_back(std::move(part));
+    regenerator = FindPart<IRegenerator>();
 }
 
 Document::~Document()
@@ -162,7 +163,7 @@ std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& cat
 
 IRegenerator* Document::GetRegenerator()
 {
-    return failures.noRegenerator ? nullptr : FindPart<IRegenerator>();
+    return failures.noRegenerator ? nullptr : regenerator;
 }
 
 IGraphicsStyleManager* Document::GetGraphicsStyleManager()

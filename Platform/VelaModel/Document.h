@@ -96,5 +96,6 @@ private:
     std::map<ElementId, OwnerPtr<Element>> elements;
     std::map<ElementId, UniIdentity> emptySlotCategories;
     std::vector<OwnerPtr<DocumentPart>> parts;
+    IRegenerator* regenerator = nullptr; ///< one of the parts; upgrade routines ask for it once per element
 };
 } // namespace vela

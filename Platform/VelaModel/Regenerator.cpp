@@ -1,6 +1,7 @@
 // The platform's regenerator: rebuilds the bodies of instances that need regeneration, and records its calls.
 #include "VelaModel/Regenerator.h"
 
+#include "VelaFoundation/TestControl.h"
 #include "VelaModel/Document.h"
 #include "VelaModel/ElementType.h"
 #include "VelaModel/GraphicsBRepBody.h"
@@ -32,7 +33,8 @@ Regenerator::~Regenerator() = default;
 
 void Regenerator::RegenerateElements(const std::vector<ElementId>& ids)
 {
-    calls.push_back(ids);
+    if (testcontrol::IsCallRecording())
+        calls.push_back(ids);
     for (const ElementId& id : ids)
         if (auto* instance = dynamic_cast<Instance*>(document.GetElement(id)))
             Regenerate(document, *instance);

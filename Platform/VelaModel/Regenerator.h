@@ -19,7 +19,7 @@ public:
     ~Regenerator() override;
 
     void RegenerateElements(const std::vector<ElementId>& ids) override;
-    /// The list of every call, in order; loading the document clears it.
+    /// The list of every call received while call recording is on, in order; loading the document clears it.
     const std::vector<std::vector<ElementId>>& GetCalls() const { return calls; }
 
     std::string GetPartKey() const override { return "regenerator"; }
