@@ -5,6 +5,7 @@
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"
 #include "VelaModel/JsonStorage.h"
+#include "VelaFoundation/TestControl.h"
 
 #include <stdexcept>
 
@@ -147,8 +148,16 @@ std::vector<IElement*> Document::GetAllElements()
     return all;
 }
 
+void Document::RecordCall(const std::wstring& call)
+{
+    if (testcontrol::IsCallRecording())
+        callRecord.push_back(call);
+}
+
 std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& category)
 {
+    if (testcontrol::IsCallRecording())
+        RecordCall(L"GetElementsByCategoryUid " + category.GetGuidString());
     // An element without basic information and an empty slot still sit in their category's list.
     std::vector<IElement*> found;
     for (auto& [id, element] : elements)

@@ -61,6 +61,10 @@ public:
     ElementId AddEmptyElementSlot(const UniIdentity& category = UniIdentity());
     /// How many times SetModified was called, and with what last.
     int GetSetModifiedCallCount() const { return setModifiedCalls; }
+    /// Calls whose order no outcome shows, oldest first, kept while call recording is on: each category
+    /// query, as "GetElementsByCategoryUid" and the category's GUID, and what modules note here (plate edits).
+    const std::vector<std::wstring>& GetCallRecord() const { return callRecord; }
+    void RecordCall(const std::wstring& call);
 
     /// The part of type T, or null.
     template <class T> T* FindPart() const
@@ -91,6 +95,7 @@ private:
     DocumentKind kind;
     bool modified = false;
     int setModifiedCalls = 0;
+    std::vector<std::wstring> callRecord;
     std::int64_t nextId = 1;
     CategoryLibrary categoryLibrary;
     std::map<ElementId, OwnerPtr<Element>> elements;

@@ -19,6 +19,8 @@ public:
     ~Instance() override;
 
     ElementId GetElementId() const override { return Element::GetElementId(); }
+    IElementBasicInformation* GetBasicInformation() override { return Element::GetBasicInformation(); }
+    const IElementBasicInformation* GetBasicInformation() const override { return Element::GetBasicInformation(); }
     IElementPositionBehavior* GetPositionBehavior() override;
     const IElementPositionBehavior* GetPositionBehavior() const override;
     IElementExternalDataComponent* GetExternalDataComponent() override;
@@ -30,6 +32,10 @@ public:
     /// The element type in use (an ElementType of the instance's category), or the invalid id.
     ElementId GetTypeId() const { return typeId; }
     void SetTypeId(const ElementId& id) { typeId = id; }
+
+    /// The position behaviour whatever the switches say.
+    ElementPositionBehavior& GetStoredPositionBehavior() { return positionBehavior; }
+    const ElementPositionBehavior& GetStoredPositionBehavior() const { return positionBehavior; }
 
     std::string GetKind() const override;
     void SaveFields(nlohmann::json& out) const override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VelaFoundation/ElementId.h"
+#include "VelaModelInterface/IElement.h"
 #include "VelaModelInterface/IElementExternalDataComponent.h"
 #include "VelaModelInterface/IElementGeometryRelationComponent.h"
 #include "VelaModelInterface/IElementPositionBehavior.h"
@@ -16,6 +17,9 @@ public:
     virtual ~IInstance();
     static const std::string& ClassType();
     virtual ElementId GetElementId() const = 0;
+    /// The basic information of the element that the instance is, or null.
+    virtual IElementBasicInformation* GetBasicInformation() = 0;
+    virtual const IElementBasicInformation* GetBasicInformation() const = 0;
     /// The instance's position behaviour, or null.
     virtual IElementPositionBehavior* GetPositionBehavior() = 0;
     virtual const IElementPositionBehavior* GetPositionBehavior() const = 0;

@@ -17,7 +17,7 @@ inline std::vector<std::wstring> LoadTimeSteps()
     return separator == steps.end() ? steps : std::vector<std::wstring>(steps.begin(), separator + 1);
 }
 
-/// The library's steps with the handler's step given. Rows 2, 4, 5, 7 and 8 are not built yet; each lands
+/// The library's steps with the handler's step given. Rows 2, 4, 5 and 8 are not built yet; each lands
 /// before or after the class-schema change as its row says.
 inline std::vector<std::wstring> ExpectedLoadTimeSteps(const std::wstring& handlerStep)
 {
@@ -29,19 +29,9 @@ inline std::vector<std::wstring> ExpectedLoadTimeSteps(const std::wstring& handl
         L"upgrader MasonryWallDocUpgrade20200815",
         L"upgrader WallDocUpgrade20200815",
         L"class-schema change qx::QxSimplifiedParameterOverrider 2",
+        L"upgrader StructurePlateDocUpgrade20210121",
         L"upgrader DocUpgrade0",
         L"version separator",
     };
-}
-
-/// The names of the library's upgraders, in registration order, as the expected steps give them.
-inline std::vector<std::wstring> ExpectedUpgraderNames()
-{
-    const std::wstring prefix = L"upgrader ";
-    std::vector<std::wstring> names;
-    for (const std::wstring& step : ExpectedLoadTimeSteps(std::wstring()))
-        if (step.compare(0, prefix.size(), prefix) == 0)
-            names.push_back(step.substr(prefix.size()));
-    return names;
 }
 } // namespace qxtest

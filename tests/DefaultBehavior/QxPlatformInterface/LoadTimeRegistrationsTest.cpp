@@ -22,6 +22,7 @@ const std::vector<UpgraderRow> BuiltUpgraders = {
     {L"{917C8E13-0DF3-42A4-9BF5-5762EDE3A1EA}", L"DoorOrWindowDocUpgrade20200831"},
     {L"{7B3959BE-AF26-470B-8228-0886ADCE42EC}", L"MasonryWallDocUpgrade20200815"},
     {L"{E5D43B29-80E1-4970-863D-AD34933342ED}", L"WallDocUpgrade20200815"},
+    {L"{1BAC4404-A505-4F62-ABFA-4575FD1DFDC6}", L"StructurePlateDocUpgrade20210121"},
     {L"{F0060020-471A-4046-893E-84B0E76F7829}", L"DocUpgrade0"},
 };
 
