@@ -22,7 +22,8 @@ const vela::UniIdentity* const Categories[] = {
 const char* HeldKind(const vela::Instance& instance)
 {
     const auto* component = instance.GetExternalDataComponent();
-    const vela::IExternalData* data = component ? component->GetExternalData(L"TypeGetAndSwitchExternalDataId") : nullptr;
+    const vela::IExternalData* data =
+        component ? component->GetExternalData(L"TypeGetAndSwitchExternalDataId") : nullptr;
     if (!data)
         return "none";
     if (dynamic_cast<const qx::QxDoorOrWindowTypeListBehavior*>(data))
@@ -49,8 +50,8 @@ void PrintInstance(vela::Document& document, const vela::UniIdentity& category, 
     const auto* geometry = instance.GetGeometryRelationComponent();
     const bool body = geometry && geometry->GetShapeComponent() &&
                       geometry->GetShapeComponent()->GetGraphicsElementShape()->GetBody();
-    const bool flagged = geometry && geometry->GetRegenerationState() &&
-                         geometry->GetRegenerationState()->GetNeedsRegeneration();
+    const bool flagged =
+        geometry && geometry->GetRegenerationState() && geometry->GetRegenerationState()->GetNeedsRegeneration();
     out << "; body " << (body ? "yes" : "no") << "; needs regeneration " << (flagged ? "yes" : "no") << '\n';
 }
 

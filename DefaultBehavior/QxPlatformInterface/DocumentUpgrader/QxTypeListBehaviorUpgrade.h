@@ -26,8 +26,7 @@ struct TypeListBehaviorUpgrade
     bool needsBasicInformation;
     std::function<vela::OwnerPtr<vela::IExternalData>()> makeBehavior;
     /// Runs for every instance that has an external-data component, after its behaviour is in place; may be empty.
-    std::function<void(vela::IDocument& document, vela::IInstance& instance, const UpgradeWarning& warn)>
-        afterBehavior;
+    std::function<void(vela::IDocument& document, vela::IInstance& instance, const UpgradeWarning& warn)> afterBehavior;
     UpgradeWarning warn;
 };
 
