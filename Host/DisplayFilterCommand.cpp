@@ -37,11 +37,6 @@ const host::HostCommandRegistrar registrar({
     "display filter of a new project: add it, add and remove a category and a linked file",
     [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
     {
-        if (arguments.size() > 2)
-        {
-            err << "qxhost: display-filter takes at most a category and a file name\n";
-            return 2;
-        }
         const std::string categoryName = arguments.empty() ? "BICU_STRUCTURE_WALL" : arguments[0];
         const auto category = qx::CategoryIdentityNames::Find(host::Widen(categoryName));
         if (!category)

@@ -1,4 +1,4 @@
-// The host program's commands: each registers itself from its own source file.
+// The host program's commands: each registers itself from its own source file, with its usage.
 #include "HostCommand.h"
 
 #include "VelaDevService/StringUtil.h"
@@ -27,6 +27,14 @@ void HostCommands::Register(HostCommand command)
 const std::vector<HostCommand>& HostCommands::All()
 {
     return Commands();
+}
+
+const HostCommand* HostCommands::Find(const std::string& name)
+{
+    for (const auto& command : Commands())
+        if (command.name == name)
+            return &command;
+    return nullptr;
 }
 
 std::string Narrow(const std::wstring& text)

@@ -9,12 +9,16 @@
 #include "QxModelBase/ILevel.h"
 #include "QxModelBase/ISurveyPoint.h"
 #include "QxModelBase/ITarnModelView.h"
+#include "VelaDevService/FileSystem.h"
 #include "VelaDevService/Guid.h"
 #include "VelaModel/DocumentManager.h"
 #include "VelaModel/ElementWith.h"
 #include "VelaModelInterface/IFillPattern.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -60,18 +64,29 @@ void PrintSummary(vela::Document& document, bool stylesInitialised, std::ostream
         << "categories with a style: " << styled << ", with a material: " << withMaterial << '\n';
 }
 
+// The library quietly sets up no patterns without the SDK's pattern file; the user of the host is told.
+void TellOfMissingPatternFile(std::ostream& err)
+{
+    const std::string path = Narrow(vela::FileSystem::GetSdkDirPath() + L"acadiso.pat");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || !std::ifstream(path))
+        err << "qxhost new: no hatch patterns: cannot read the pattern file '" << path
+            << "' (VELA_SDK_DIR sets the SDK folder)\n";
+}
+
 const host::HostCommandRegistrar registrar({
     "new",
     "PATH",
     "creates a new project file as the application does and prints what it holds",
     [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
     {
-        if (arguments.size() != 1 || arguments[0].empty())
+        if (arguments[0].empty())
         {
-            err << "qxhost: 'new' takes the path of the project file to create\n";
+            err << "qxhost new: the path of the project file is empty\n";
             return 2;
         }
         const std::wstring path = host::Widen(arguments[0]);
+        TellOfMissingPatternFile(err);
         auto document = vela::DocumentManager::GetInstance()->CreateDocument(vela::DocumentKind::Project);
         qx::NewTarnProjectDocumentInitializer initializer;
         if (!initializer.InitializeDocument(document.get()))

@@ -1,5 +1,6 @@
 // "open": opens a project file as the application does, and tells what the user would be told.
 #include "HostCommand.h"
+#include "LoadErrorNames.h"
 #include "OpenedUpgrades.h"
 
 #include "Utils/QxDocUtils.h"
@@ -9,17 +10,11 @@ namespace
 {
 const host::HostCommandRegistrar registrar({
     "open",
-    "PATH [--save-as OUT]",
+    "PATH",
     "open a project file, upgrading it; print whether a document was opened, both error codes, the message and "
-    "the upgraders run; with --save-as write the opened document to OUT",
-    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+    "the upgraders run; fails unless opened with neither error",
+    [](const host::HostArguments& arguments, std::ostream& out, std::ostream& err)
     {
-        const bool saveAs = arguments.size() == 3 && arguments[1] == "--save-as";
-        if (arguments.size() != 1 && !saveAs)
-        {
-            err << "qxhost: open takes one PATH, optionally followed by --save-as OUT\n";
-            return 2;
-        }
         vela::IDocument* document = nullptr;
         vela::DocumentLoadError loadError = vela::DocumentLoadError::NoError;
         qx::QxDocumentLoadError productError = qx::QxDocumentLoadError::None;
@@ -27,16 +22,20 @@ const host::HostCommandRegistrar registrar({
         const bool opened = qx::QxDocUtils::OpenDocument(host::Widen(arguments[0]), false, false, false, document,
                                                          loadError, productError, message);
         out << "document opened: " << (opened ? "yes" : "no") << '\n'
-            << "platform load error: " << static_cast<int>(loadError) << '\n'
-            << "product load error: " << static_cast<int>(productError) << '\n'
+            << "platform load error: " << host::DescribeLoadError(loadError) << '\n'
+            << "product load error: " << host::DescribeProductLoadError(productError) << '\n'
             << "message: " << host::Narrow(message) << '\n';
         host::PrintUpgradesRun(out);
-        if (opened && saveAs && !host::SaveOpenedAs(*document, host::Widen(arguments[2])))
+        const auto saveAs = arguments.options.find("--save-as");
+        if (opened && saveAs != arguments.options.end() && !host::SaveOpenedAs(*document, host::Widen(saveAs->second)))
         {
-            err << "qxhost: cannot write the project file '" << arguments[2] << "' or its version file\n";
-            return 1;
+            err << "qxhost: cannot write the project file '" << saveAs->second << "' or its version file\n";
+            return host::HostStatus::Failed;
         }
-        return opened ? 0 : 1;
+        const bool clean =
+            loadError == vela::DocumentLoadError::NoError && productError == qx::QxDocumentLoadError::None;
+        return opened && clean ? host::HostStatus::Done : host::HostStatus::Failed;
     },
+    {{"--save-as", "OUT", "write the opened document to OUT"}},
 });
 } // namespace

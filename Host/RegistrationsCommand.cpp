@@ -30,13 +30,8 @@ const host::HostCommandRegistrar registrar({
     "registrations",
     "",
     "what the library registered while it loaded: handlers, upgraders, class-schema changes",
-    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+    [](const std::vector<std::string>&, std::ostream& out, std::ostream&)
     {
-        if (!arguments.empty())
-        {
-            err << "qxhost: 'registrations' takes no arguments\n";
-            return 2;
-        }
         const auto* handlers = qx::ElementTransformationHandlerManager::GetInstance();
         out << "transformation handlers:\n";
         for (const auto& handler : handlers->GetHandlers())

@@ -8,16 +8,37 @@
 
 namespace
 {
+// A version as the application writes it: four numbers separated by dots, such as "1.6.0.0".
+bool IsFourPartVersion(const std::string& version)
+{
+    int parts = 1;
+    bool digitBefore = false;
+    for (const char c : version)
+    {
+        if (c == '.' && digitBefore)
+        {
+            ++parts;
+            digitBefore = false;
+        }
+        else if (c >= '0' && c <= '9')
+            digitBefore = true;
+        else
+            return false;
+    }
+    return parts == 4 && digitBefore;
+}
+
 const host::HostCommandRegistrar registrar({
     "save",
     "PATH [VERSION [IDENTIFIER]]",
     "save a new project file with its version file (default: the application's version, a fresh GUID)",
     [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
     {
-        if (arguments.empty() || arguments.size() > 3)
+        if (arguments.size() > 1 && !IsFourPartVersion(arguments[1]))
         {
-            err << "qxhost: save takes PATH [VERSION [IDENTIFIER]]\n";
-            return 2;
+            err << "qxhost save: the version '" << arguments[1]
+                << "' is not four numbers separated by dots, such as 1.6.0.0\n";
+            return host::HostStatus::UsageError;
         }
         const std::wstring path = host::Widen(arguments[0]);
         const std::wstring version = arguments.size() > 1 ? host::Widen(arguments[1])

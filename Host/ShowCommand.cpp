@@ -22,11 +22,6 @@ const HostCommandRegistrar registrar({
     "read a project file without upgrading it; print its upgrade record and what the upgrades repair",
     [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
     {
-        if (arguments.size() != 1)
-        {
-            err << "qxhost: 'show' takes one FILE\n";
-            return 2;
-        }
         vela::OwnerPtr<vela::Document> document;
         try
         {

@@ -8,15 +8,18 @@
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
 namespace
 {
+// "#RRGGBB", so that the table fits 120 columns.
 std::string ColorText(const vela::Color& color)
 {
     std::ostringstream text;
-    text << '(' << int(color.R()) << ',' << int(color.G()) << ',' << int(color.B()) << ')';
+    text << '#' << std::uppercase << std::hex << std::setfill('0') << std::setw(2) << int(color.R()) << std::setw(2)
+         << int(color.G()) << std::setw(2) << int(color.B());
     return text.str();
 }
 
@@ -25,13 +28,27 @@ std::string LineTypeText(const std::wstring& name)
     return name.empty() ? "-" : host::Narrow(name);
 }
 
-void PrintRow(std::ostream& out, const std::string& category, const vela::GraphicsStyleValues& v, bool material)
+struct StyleRow
 {
-    out << std::left << std::setw(40) << category << ' ' << std::setw(15) << ColorText(v.surfaceColor) << ' '
-        << std::setw(7) << v.surfaceOpacity << ' ' << std::setw(15) << ColorText(v.projectionLineColor) << ' '
-        << std::setw(5) << v.projectionLineWidth << ' ' << std::setw(14) << LineTypeText(v.projectionLineTypeName)
-        << ' ' << std::setw(15) << ColorText(v.cutLineColor) << ' ' << std::setw(5) << v.cutLineWidth << ' '
-        << std::setw(14) << LineTypeText(v.cutLineTypeName) << ' ' << (material ? "yes" : "no") << '\n';
+    std::string category;
+    vela::GraphicsStyleValues values;
+    bool material;
+};
+
+// The line columns are the projection line's and the cut line's colour, width and type.
+void PrintTable(std::ostream& out, const std::vector<StyleRow>& rows)
+{
+    std::size_t width = 8; // "category"
+    for (const StyleRow& row : rows)
+        width = std::max(width, row.category.size());
+    out << std::left << std::fixed << std::setprecision(1) << std::setw(int(width)) << "category"
+        << " surface opacity line    width type          cut     width type          material\n";
+    for (const auto& [category, v, material] : rows)
+        out << std::setw(int(width)) << category << ' ' << std::setw(7) << ColorText(v.surfaceColor) << ' '
+            << std::setw(7) << v.surfaceOpacity << ' ' << std::setw(7) << ColorText(v.projectionLineColor) << ' '
+            << std::setw(5) << v.projectionLineWidth << ' ' << std::setw(13) << LineTypeText(v.projectionLineTypeName)
+            << ' ' << std::setw(7) << ColorText(v.cutLineColor) << ' ' << std::setw(5) << v.cutLineWidth << ' '
+            << std::setw(13) << LineTypeText(v.cutLineTypeName) << ' ' << (material ? "yes" : "no") << '\n';
 }
 
 int PrintStyles(std::ostream& out, std::ostream& err)
@@ -45,10 +62,7 @@ int PrintStyles(std::ostream& out, std::ostream& err)
     }
     const vela::IGraphicsStyleManager* styles = document->GetGraphicsStyleManager();
     const vela::IGraphicsMaterialManager* materials = document->GetGraphicsMaterialManager();
-    out << std::left << std::fixed << std::setprecision(1) << std::setw(40) << "category" << ' ' << std::setw(15)
-        << "surface" << ' ' << std::setw(7) << "opacity" << ' ' << std::setw(15) << "projection" << ' ' << std::setw(5)
-        << "width" << ' ' << std::setw(14) << "type" << ' ' << std::setw(15) << "cut" << ' ' << std::setw(5) << "width"
-        << ' ' << std::setw(14) << "type" << ' ' << "material\n";
+    std::vector<StyleRow> rows;
     int styleCount = 0;
     int materialCount = 0;
     for (const vela::ICategory* category : document->GetCategoryLibrary()->GetAllCategories())
@@ -61,9 +75,10 @@ int PrintStyles(std::ostream& out, std::ostream& err)
         styleCount += style ? 1 : 0;
         materialCount += material ? 1 : 0;
         if (style)
-            PrintRow(out, host::Narrow(qx::CategoryIdentityNames::NameOf(category->GetUid())), style->GetValues(),
-                     material);
+            rows.push_back(
+                {host::Narrow(qx::CategoryIdentityNames::NameOf(category->GetUid())), style->GetValues(), material});
     }
+    PrintTable(out, rows);
     out << styleCount << " styles, " << materialCount << " materials\n";
     return 0;
 }
@@ -72,14 +87,6 @@ const host::HostCommandRegistrar registrar({
     "styles",
     "",
     "default graphics style and material of each category of a new project",
-    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
-    {
-        if (!arguments.empty())
-        {
-            err << "qxhost: styles takes no arguments\n";
-            return 2;
-        }
-        return PrintStyles(out, err);
-    },
+    [](const std::vector<std::string>&, std::ostream& out, std::ostream& err) { return PrintStyles(out, err); },
 });
 } // namespace

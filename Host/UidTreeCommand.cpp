@@ -21,13 +21,8 @@ const host::HostCommandRegistrar registrar({
     "uid-tree",
     "",
     "category uid tree of a new project after its initialisation",
-    [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+    [](const std::vector<std::string>&, std::ostream& out, std::ostream& err)
     {
-        if (!arguments.empty())
-        {
-            err << "qxhost: uid-tree takes no arguments\n";
-            return 2;
-        }
         auto document = vela::Document::CreateProject();
         QxGraphicsStyleFilter().InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForProject(document.get());
         const vela::IUidTree* tree = document->GetCategoryLibrary()->GetUidTree();

@@ -1,6 +1,7 @@
 // The element-transformation handlers, asked in registration order which of them moves an element.
 #include "QxAidedModel/ElementTransformationHandlerManager.h"
 
+#include "VelaDevService/EnvironmentSetting.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/LoadSequence.h"
 #include "VelaFoundation/LoadTimeEntries.h"
@@ -28,8 +29,7 @@ ElementTransformationHandlerManager* ElementTransformationHandlerManager::GetIns
 
 ElementTransformationHandlerManager::ElementTransformationHandlerManager()
 {
-    const char* refuse = std::getenv("QX_REFUSE_TRANSFORMATION_HANDLERS");
-    failures.refuseRegister = refuse && *refuse;
+    failures.refuseRegister = vela::EnvironmentSetting::IsOn("QX_REFUSE_TRANSFORMATION_HANDLERS");
 }
 
 std::wstring ElementTransformationHandlerManager::GetTypeName(const ElementTransformationHandler& handler)

@@ -1,11 +1,11 @@
-// Developer debug warnings: recorded for tests, printed to standard error when VELA_DEBUG_WARNINGS is set.
+// Developer debug warnings: recorded for tests, printed to standard error when VELA_DEBUG_WARNINGS is on.
 #include "VelaDevService/DebugMessageMgr.h"
 
+#include "VelaDevService/EnvironmentSetting.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/TestControl.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace vela
 {
@@ -14,7 +14,7 @@ namespace
 const testcontrol::ResetRegistrar reset([] { DebugMessageMgr::GetDebugMessageMgr()->ClearWarnings(); });
 }
 
-DebugMessageMgr::DebugMessageMgr() : print(std::getenv("VELA_DEBUG_WARNINGS") != nullptr) {}
+DebugMessageMgr::DebugMessageMgr() : print(EnvironmentSetting::IsOn("VELA_DEBUG_WARNINGS")) {}
 
 DebugMessageMgr* DebugMessageMgr::GetDebugMessageMgr()
 {

@@ -1,4 +1,4 @@
-// Developer debug warnings: recorded for tests, printed to standard error when VELA_DEBUG_WARNINGS is set.
+// Developer debug warnings: recorded for tests, printed to standard error when VELA_DEBUG_WARNINGS is on.
 #pragma once
 
 #include "VelaFoundation/VelaExport.h"

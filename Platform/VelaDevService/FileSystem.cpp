@@ -5,9 +5,11 @@
 #include "VelaFoundation/TestControl.h"
 
 #include <cstdlib>
+#include <filesystem>
 
-#ifndef VELA_DEFAULT_SDK_DIR
-#define VELA_DEFAULT_SDK_DIR ""
+// Where the SDK folder is from the program's folder, in the build tree and once installed.
+#ifndef VELA_SDK_DIR_FROM_PROGRAM
+#define VELA_SDK_DIR_FROM_PROGRAM "../share/QxPlatformInterface/Sdk"
 #endif
 
 namespace vela
@@ -28,6 +30,15 @@ std::wstring WithTrailingSeparator(std::wstring folder)
         folder.push_back(L'/');
     return folder;
 }
+
+std::wstring BesideProgram()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return L"";
+    return StringUtil::FromUtf8((program.parent_path() / VELA_SDK_DIR_FROM_PROGRAM).lexically_normal().string());
+}
 } // namespace
 
 std::wstring FileSystem::GetSdkDirPath()
@@ -36,7 +47,7 @@ std::wstring FileSystem::GetSdkDirPath()
         return WithTrailingSeparator(SdkOverride());
     if (const char* fromEnvironment = std::getenv("VELA_SDK_DIR"); fromEnvironment && *fromEnvironment)
         return WithTrailingSeparator(StringUtil::FromUtf8(fromEnvironment));
-    return WithTrailingSeparator(StringUtil::FromUtf8(VELA_DEFAULT_SDK_DIR));
+    return WithTrailingSeparator(BesideProgram());
 }
 
 void FileSystem::SetSdkDirPath(const std::wstring& folder)

@@ -4,17 +4,27 @@
 #include "VelaDevService/StringUtil.h"
 #include "VelaFoundation/TestControl.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace vela
 {
 namespace
 {
+// An unreadable table is told once, however often the tables are reloaded.
 void LoadFromEnvironment(TranslatorManager& translator)
 {
-    if (const char* file = std::getenv("VELA_TRANSLATION_FILE"))
-        translator.LoadTableFile(file);
+    static bool told = false;
+    const char* file = std::getenv("VELA_TRANSLATION_FILE");
+    if (file && *file && !translator.LoadTableFile(file) && !told)
+    {
+        told = true;
+        std::fprintf(stderr,
+                     "vela: cannot read the translation file '%s' (VELA_TRANSLATION_FILE); texts stay as written\n",
+                     file);
+    }
 }
 
 const testcontrol::ResetRegistrar reset(
@@ -55,6 +65,9 @@ void TranslatorManager::InstallTable(const std::wstring& domain, std::map<std::w
 
 bool TranslatorManager::LoadTableFile(const std::string& path)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
