@@ -1,8 +1,8 @@
 // The door-window and masonry-wall upgraders on a project of N instances, each beside a bare walk over them.
 #include "BenchSizes.h"
+#include "BenchUpgraders.h"
 
 #include "QxModelBase/QuarrixCategoryUniIdentities.h"
-#include "VelaDatabase/NdbDocUpgradeManager.h"
 #include "VelaModel/ElementType.h"
 #include "VelaModel/Instance.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
@@ -13,14 +13,6 @@ namespace
 {
 using V = vela::BuiltInCategoryUniIdentities;
 using Q = qx::QuarrixCategoryUniIdentities;
-
-const vela::NdbDocUpgrader& Upgrader(const std::wstring& name)
-{
-    for (const auto& upgrader : vela::NdbDocUpgradeManager::GetInstance()->GetDocUpgraders())
-        if (upgrader->GetName() == name)
-            return *upgrader;
-    throw std::runtime_error("no such upgrader");
-}
 
 /// N openings without bodies, half doors and half windows, each of a type and in one host wall; or N walls.
 vela::OwnerPtr<vela::Document> ProjectOf(std::int64_t count, bool openings)
@@ -45,7 +37,7 @@ vela::OwnerPtr<vela::Document> ProjectOf(std::int64_t count, bool openings)
 
 void RunUpgrader(benchmark::State& state, const std::wstring& name, bool openings)
 {
-    const vela::NdbDocUpgrader& upgrader = Upgrader(name);
+    const vela::NdbDocUpgrader& upgrader = qxbench::Upgrader(name);
     for (auto _ : state)
     {
         state.PauseTiming();

@@ -66,6 +66,12 @@ const std::string& ILevel::ClassType()
     return name;
 }
 
+vela::UniIdentity ILevel::GetImplementationUid()
+{
+    static const vela::UniIdentity uid(vela::GuidUtils::FromName("qx::ILevel::ImplementationUid"));
+    return uid;
+}
+
 ILevel* ILevel::Create(vela::IDocument* document, vela::ElementId levelTypeId, const std::wstring& name,
                        const vela::Vector3d& start, const vela::Vector3d& end, const vela::Vector3d& direction,
                        const vela::ElementId& buildingId, vela::ElementCreationOptions)

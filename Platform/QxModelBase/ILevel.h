@@ -5,6 +5,7 @@
 #include "VelaFoundation/ElementId.h"
 #include "VelaMathInterface/Vector3d.h"
 #include "VelaModelInterface/ElementCreationOptions.h"
+#include "VelaModelInterface/UniIdentity.h"
 
 namespace vela
 {
@@ -18,6 +19,8 @@ class VELA_API ILevel : public IModelObject
 public:
     ~ILevel() override;
     static const std::string& ClassType();
+    /// The fixed identity of the level's implementation, which files of older versions held as a category uid.
+    static vela::UniIdentity GetImplementationUid();
     /// A new level of the level type and the building that the ids name, from start to end, its height
     /// that of start; null for a null document or ids that name no level type or no building of it.
     static ILevel* Create(vela::IDocument* document, vela::ElementId levelTypeId, const std::wstring& name,

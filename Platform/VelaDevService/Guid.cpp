@@ -49,7 +49,8 @@ const uuid_t kNameNamespace = {0x5b, 0x1e, 0x8d, 0x52, 0x3a, 0x47, 0x4c, 0x1f,
 
 bool operator==(const GUID& a, const GUID& b)
 {
-    return ToBytes(a) == ToBytes(b);
+    return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3 &&
+           std::memcmp(a.Data4, b.Data4, sizeof(a.Data4)) == 0;
 }
 bool operator<(const GUID& a, const GUID& b)
 {

@@ -1,4 +1,4 @@
-// The platform's category: identity, name and the parent it declares.
+// The platform's category: identity, name, description and the parent it declares.
 #include "VelaModel/Category.h"
 
 namespace vela
@@ -9,4 +9,19 @@ Category::Category(const UniIdentity& uid, std::wstring name, const UniIdentity&
 {
 }
 Category::~Category() = default;
+
+OwnerPtr<ICategory> ICategory::Create(const UniIdentity& uid, const std::wstring& name, const std::wstring& description)
+{
+    auto category = MakeOwner<Category>(uid, name);
+    category->SetDescription(description);
+    return OwnerPtr<ICategory>(std::move(category));
+}
+
+OwnerPtr<ICategory> ICategory::Create(const UniIdentity& uid, const UniIdentity& parent, const std::wstring& name,
+                                      const std::wstring& description)
+{
+    auto category = MakeOwner<Category>(uid, name, parent);
+    category->SetDescription(description);
+    return OwnerPtr<ICategory>(std::move(category));
+}
 } // namespace vela

@@ -1,4 +1,4 @@
-// The platform's category: identity, name and the parent it declares.
+// The platform's category: identity, name, description and the parent it declares.
 #pragma once
 
 #include "VelaModelInterface/ICategory.h"
@@ -15,12 +15,15 @@ public:
 
     const UniIdentity& GetUid() const override { return uid; }
     const std::wstring& GetName() const override { return name; }
+    const std::wstring& GetDescription() const override { return description; }
+    void SetDescription(std::wstring text) { description = std::move(text); }
     bool HasParent() const override { return hasParent; }
     const UniIdentity& GetParentUid() const override { return parent; }
 
 private:
     UniIdentity uid;
     std::wstring name;
+    std::wstring description;
     bool hasParent = false;
     UniIdentity parent;
 };

@@ -34,7 +34,8 @@ nlohmann::json SaveCategories(CategoryLibrary& library)
         if (!category)
             continue;
         nlohmann::json entry{{"uid", storage::Identity(category->GetUid())},
-                             {"name", storage::Text(category->GetName())}};
+                             {"name", storage::Text(category->GetName())},
+                             {"description", storage::Text(category->GetDescription())}};
         if (category->HasParent())
             entry["parent"] = storage::Identity(category->GetParentUid());
         categories.push_back(std::move(entry));
@@ -57,10 +58,11 @@ void LoadCategories(CategoryLibrary& library, const nlohmann::json& stored)
     {
         const UniIdentity uid = storage::Identity(entry.at("uid"));
         const std::wstring name = storage::Text(entry.at("name"));
+        const std::wstring description = storage::Text(entry.at("description"));
         if (entry.contains("parent"))
-            library.InsertCategory(MakeOwner<Category>(uid, name, storage::Identity(entry["parent"])));
+            library.InsertCategory(ICategory::Create(uid, storage::Identity(entry["parent"]), name, description));
         else
-            library.InsertCategory(MakeOwner<Category>(uid, name));
+            library.InsertCategory(ICategory::Create(uid, name, description));
     }
     if (!stored.contains("uidTree"))
     {
@@ -207,6 +209,9 @@ ElementId Document::AddElement(OwnerPtr<Element> element)
     const ElementId id(nextId++);
     element->id = id;
     element->document = this;
+    if (nameIndex)
+        if (const IElementBasicInformation* information = element->GetBasicInformation())
+            nameIndex->Add(information->GetCategoryUid(), information->GetName());
     elements[id] = std::move(element);
     modified = true;
     return id;
@@ -216,7 +221,36 @@ bool Document::DeleteElement(const ElementId& id)
 {
     modified = true;
     emptySlotCategories.erase(id);
-    return elements.erase(id) != 0;
+    const auto found = elements.find(id);
+    if (found == elements.end())
+        return false;
+    if (nameIndex && found->second)
+        if (const IElementBasicInformation* information = found->second->GetBasicInformation())
+            nameIndex->Remove(information->GetCategoryUid(), information->GetName());
+    elements.erase(found);
+    return true;
+}
+
+ElementNameIndex& Document::GetNameIndex()
+{
+    if (!nameIndex)
+    {
+        nameIndex = std::make_unique<ElementNameIndex>();
+        for (const auto& entry : elements)
+            if (const IElementBasicInformation* information =
+                    entry.second ? entry.second->GetBasicInformation() : nullptr)
+                nameIndex->Add(information->GetCategoryUid(), information->GetName());
+    }
+    return *nameIndex;
+}
+
+void Document::OnNameChanged(const UniIdentity& oldCategory, const std::wstring& oldName,
+                             const UniIdentity& newCategory, const std::wstring& newName)
+{
+    if (!nameIndex)
+        return;
+    nameIndex->Remove(oldCategory, oldName);
+    nameIndex->Add(newCategory, newName);
 }
 
 ElementId Document::AddEmptyElementSlot(const UniIdentity& category)
@@ -269,6 +303,7 @@ void Document::FromJson(const nlohmann::json& stored)
     kind = storedKind == "project" ? DocumentKind::Project : DocumentKind::Family;
     nextId = stored.at("nextId").get<std::int64_t>();
     LoadCategories(categoryLibrary, stored.at("categoryLibrary"));
+    nameIndex.reset();
     elements.clear();
     emptySlotCategories.clear();
     for (const auto& entry : stored.at("elements"))
@@ -278,8 +313,8 @@ void Document::FromJson(const nlohmann::json& stored)
             throw std::runtime_error("unknown element kind: " + entry.at("kind").get<std::string>());
         if (entry.contains("category"))
         {
-            element->basicInformation.SetCategoryUid(storage::Identity(entry["category"]));
-            element->basicInformation.SetName(storage::Text(entry["name"]));
+            element->basicInformation.category = storage::Identity(entry["category"]);
+            element->basicInformation.name = storage::Text(entry["name"]);
         }
         else
             element->DropBasicInformation();

@@ -4,6 +4,7 @@
 #include "VelaModel/CategoryLibrary.h"
 #include "VelaModel/DocumentPart.h"
 #include "VelaModel/Element.h"
+#include "VelaModel/ElementNameIndex.h"
 #include "VelaModelInterface/IDocument.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -59,6 +60,9 @@ public:
     /// Puts an empty slot among the elements, as a damaged document may hold; GetAllElements and the list of
     /// the category gives null for it.
     ElementId AddEmptyElementSlot(const UniIdentity& category = UniIdentity());
+    /// The names of the elements by category, built on first use and kept up to date from then on.
+    ElementNameIndex& GetNameIndex();
+
     /// How many times SetModified was called, and with what last.
     int GetSetModifiedCallCount() const { return setModifiedCalls; }
     /// Calls whose order no outcome shows, oldest first, kept while call recording is on: each category
@@ -92,6 +96,12 @@ public:
 
 private:
     friend class UserTransaction; // puts the modified flag back on rollback
+    friend class Element;
+    friend class ElementBasicInformation;
+    void OnNameChanged(const UniIdentity& oldCategory, const std::wstring& oldName, const UniIdentity& newCategory,
+                       const std::wstring& newName);
+    void InvalidateNameIndex() { nameIndex.reset(); }
+
     DocumentKind kind;
     bool modified = false;
     int setModifiedCalls = 0;
@@ -102,5 +112,6 @@ private:
     std::map<ElementId, UniIdentity> emptySlotCategories;
     std::vector<OwnerPtr<DocumentPart>> parts;
     IRegenerator* regenerator = nullptr; ///< one of the parts; upgrade routines ask for it once per element
+    std::unique_ptr<ElementNameIndex> nameIndex; ///< null until first asked for
 };
 } // namespace vela

@@ -1,6 +1,8 @@
 // The platform's element: id, basic information and what every stored element kind shares.
 #include "VelaModel/Element.h"
 
+#include "VelaModel/Document.h"
+
 #include <nlohmann/json.hpp>
 
 #include <map>
@@ -9,10 +11,39 @@ namespace vela
 {
 ElementBasicInformation::~ElementBasicInformation() = default;
 
+void ElementBasicInformation::SetCategoryUid(const UniIdentity& uid)
+{
+    ++setCategoryUidCalls;
+    Change(uid, name);
+}
+
+void ElementBasicInformation::SetName(const std::wstring& newName)
+{
+    Change(category, newName);
+}
+
+void ElementBasicInformation::Change(const UniIdentity& newCategory, const std::wstring& newName)
+{
+    if (newCategory == category && newName == name)
+        return;
+    if (Document* document = owner ? owner->GetDocument() : nullptr)
+        document->OnNameChanged(category, name, newCategory, newName);
+    category = newCategory;
+    name = newName;
+}
+
 Element::Element(const UniIdentity& category, const std::wstring& name)
 {
-    basicInformation.SetCategoryUid(category);
-    basicInformation.SetName(name);
+    basicInformation.owner = this;
+    basicInformation.category = category;
+    basicInformation.name = name;
+}
+
+void Element::DropBasicInformation()
+{
+    hasBasicInformation = false;
+    if (document)
+        document->InvalidateNameIndex();
 }
 
 Element::~Element() = default;

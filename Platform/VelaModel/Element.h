@@ -11,19 +11,30 @@
 namespace vela
 {
 class Document;
+class Element;
 
+/// Keeps the document's name index up to date and counts SetCategoryUid calls, which may change nothing.
 class VELA_API ElementBasicInformation : public IElementBasicInformation
 {
 public:
     ~ElementBasicInformation() override;
     const UniIdentity& GetCategoryUid() const override { return category; }
-    void SetCategoryUid(const UniIdentity& uid) override { category = uid; }
+    void SetCategoryUid(const UniIdentity& uid) override;
     const std::wstring& GetName() const override { return name; }
-    void SetName(const std::wstring& newName) override { name = newName; }
+    void SetName(const std::wstring& newName) override;
+
+    /// SetCategoryUid calls since the element was made or loaded.
+    int GetSetCategoryUidCallCount() const { return setCategoryUidCalls; }
 
 private:
+    friend class Element;
+    friend class Document;
+    void Change(const UniIdentity& newCategory, const std::wstring& newName);
+
+    Element* owner = nullptr;
     UniIdentity category;
     std::wstring name;
+    int setCategoryUidCalls = 0;
 };
 
 /// Base of every element kind. A kind is stored by the name GetKind gives and made again on loading
@@ -32,6 +43,8 @@ class VELA_API Element : public IElement
 {
 public:
     explicit Element(const UniIdentity& category = UniIdentity(), const std::wstring& name = std::wstring());
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
     ~Element() override;
     VELA_DECLARE_QUERY_OBJECT()
 
@@ -44,7 +57,7 @@ public:
     Document* GetDocument() const { return document; }
     /// Makes GetBasicInformation answer null, as an element without one would; the document still lists the
     /// element under the category it had.
-    void DropBasicInformation() { hasBasicInformation = false; }
+    void DropBasicInformation();
 
     virtual std::string GetKind() const;
     /// Writes and reads what the kind adds to the basic information.

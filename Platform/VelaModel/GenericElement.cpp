@@ -1,6 +1,8 @@
 // The platform's generic element: an external object of some module, with the components that handle it.
 #include "VelaModel/GenericElement.h"
 
+#include "VelaModel/ElementComponentKinds.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -10,11 +12,39 @@ namespace vela
 namespace
 {
 const ElementKindRegistrar kind("vela::GenericElement", [] { return OwnerPtr<Element>(new GenericElement()); });
+
+template <class Interface> bool Install(OwnerPtr<Interface>& slot, OwnerPtr<Interface> component)
+{
+    if (!component)
+        return false;
+    slot = std::move(component);
+    return true;
+}
+
+template <class Interface> nlohmann::json KindOf(const OwnerPtr<Interface>& component)
+{
+    return component ? nlohmann::json(component->GetKind()) : nlohmann::json();
+}
+
+/// The component of the stored kind, or empty for null; throws for a kind nobody registered.
+template <class Interface> OwnerPtr<Interface> ComponentOf(const nlohmann::json& stored, IElement& owner)
+{
+    if (stored.is_null())
+        return OwnerPtr<Interface>();
+    const std::string storedKind = stored.get<std::string>();
+    OwnerPtr<Interface> component = ElementComponentKinds<Interface>::Create(storedKind, owner);
+    if (!component)
+        throw std::runtime_error("unknown component kind: " + storedKind);
+    return component;
+}
 } // namespace
 
 GenericElement::GenericElement(const UniIdentity& category, const std::wstring& name,
                                OwnerPtr<ExternalObject> externalObject)
-    : ElementWith(category, name), externalObject(std::move(externalObject))
+    : ElementWith(category, name), externalObject(std::move(externalObject)),
+      copyPaste(ElementComponentKinds<IElementCopyPasteComponent>::CreatePlain(*this)),
+      copyStrategy(ElementComponentKinds<IElementCopyStrategyComponent>::CreatePlain(*this)),
+      uiManipulator(ElementComponentKinds<IElementUiManipulatorComponent>::CreatePlain(*this))
 {
 }
 
@@ -35,6 +65,21 @@ const IExternalObject* GenericElement::GetExternalObject() const
     return failures.noExternalObject ? nullptr : externalObject.get();
 }
 
+bool GenericElement::SetElementCopyPasteComponent(OwnerPtr<IElementCopyPasteComponent> component)
+{
+    return Install(copyPaste, std::move(component));
+}
+
+bool GenericElement::SetElementCopyStrategyComponent(OwnerPtr<IElementCopyStrategyComponent> component)
+{
+    return Install(copyStrategy, std::move(component));
+}
+
+bool GenericElement::SetElementUiManipulatorComponent(OwnerPtr<IElementUiManipulatorComponent> component)
+{
+    return Install(uiManipulator, std::move(component));
+}
+
 std::string GenericElement::GetKind() const
 {
     return "vela::GenericElement";
@@ -42,6 +87,9 @@ std::string GenericElement::GetKind() const
 
 void GenericElement::SaveFields(nlohmann::json& out) const
 {
+    out["components"] = {{"copyPaste", KindOf(copyPaste)},
+                         {"copyStrategy", KindOf(copyStrategy)},
+                         {"uiManipulator", KindOf(uiManipulator)}};
     if (!externalObject)
     {
         out["externalObject"] = nullptr;
@@ -54,6 +102,10 @@ void GenericElement::SaveFields(nlohmann::json& out) const
 
 void GenericElement::LoadFields(const nlohmann::json& in)
 {
+    const nlohmann::json& components = in.at("components");
+    copyPaste = ComponentOf<IElementCopyPasteComponent>(components.at("copyPaste"), *this);
+    copyStrategy = ComponentOf<IElementCopyStrategyComponent>(components.at("copyStrategy"), *this);
+    uiManipulator = ComponentOf<IElementUiManipulatorComponent>(components.at("uiManipulator"), *this);
     const nlohmann::json& stored = in.at("externalObject");
     if (stored.is_null())
     {

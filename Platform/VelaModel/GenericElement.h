@@ -9,7 +9,8 @@
 namespace vela
 {
 /// Stored as kind "vela::GenericElement"; its external object under "externalObject" as {"kind", "fields"},
-/// or null when it has none. Its components hold no state of their own and are not stored.
+/// or null when it has none; the kinds of its replaceable components under "components". Its transformation
+/// component holds no state and is not stored.
 class VELA_API GenericElement : public ElementWith<IGenericElement>
 {
 public:
@@ -22,13 +23,20 @@ public:
     IExternalObject* GetExternalObject() override;
     const IExternalObject* GetExternalObject() const override;
 
+    bool SetElementCopyPasteComponent(OwnerPtr<IElementCopyPasteComponent> component) override;
+    bool SetElementCopyStrategyComponent(OwnerPtr<IElementCopyStrategyComponent> component) override;
+    bool SetElementUiManipulatorComponent(OwnerPtr<IElementUiManipulatorComponent> component) override;
+    IElementCopyPasteComponent* GetElementCopyPasteComponent() const override { return copyPaste.get(); }
+    IElementCopyStrategyComponent* GetElementCopyStrategyComponent() const override { return copyStrategy.get(); }
+    IElementUiManipulatorComponent* GetElementUiManipulatorComponent() const override { return uiManipulator.get(); }
+
     /// The external object whatever the switches say, or null.
     ExternalObject* GetStoredExternalObject() const { return externalObject.get(); }
     void SetExternalObject(OwnerPtr<ExternalObject> object) { externalObject = std::move(object); }
 
     std::string GetKind() const override;
     void SaveFields(nlohmann::json& out) const override;
-    /// Throws for an external object of a kind nobody registered.
+    /// Throws for an external object or a component of a kind nobody registered.
     void LoadFields(const nlohmann::json& in) override;
 
     struct Failures
@@ -40,5 +48,8 @@ public:
 private:
     OwnerPtr<ExternalObject> externalObject;
     ElementTransformationComponent transformationComponent{*this};
+    OwnerPtr<IElementCopyPasteComponent> copyPaste;
+    OwnerPtr<IElementCopyStrategyComponent> copyStrategy;
+    OwnerPtr<IElementUiManipulatorComponent> uiManipulator;
 };
 } // namespace vela

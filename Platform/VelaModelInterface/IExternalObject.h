@@ -10,5 +10,7 @@ class VELA_API IExternalObject : public IObject
 public:
     ~IExternalObject() override;
     VELA_DECLARE_QUERY_OBJECT()
+    /// Brings what the object shows up to date with its data; an object with nothing to bring answers true.
+    virtual bool Refresh();
 };
 } // namespace vela

@@ -1,0 +1,158 @@
+// A site area: a region of the site drawn as a closed outline in plan, with its name and area shown as text.
+#include "QxTopography/QxSiteArea.h"
+
+#include "VelaModel/JsonStorage.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace qx
+{
+namespace
+{
+const vela::ExternalObjectKindRegistrar kind("qx::QxSiteArea",
+                                             [] { return vela::OwnerPtr<vela::ExternalObject>(new QxSiteArea()); });
+
+/// Twice the signed area of the outline in plan.
+double TwiceSignedArea(const std::vector<vela::Vector3d>& outline)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+    {
+        const vela::Vector3d& a = outline[i];
+        const vela::Vector3d& b = outline[(i + 1) % outline.size()];
+        sum += a.X() * b.Y() - b.X() * a.Y();
+    }
+    return sum;
+}
+
+vela::Vector3d FiniteVector(const nlohmann::json& stored)
+{
+    if (!stored.is_array() || stored.size() != 3)
+        throw std::runtime_error("a point of a site area is not three numbers");
+    const vela::Vector3d vector = vela::storage::Vector(stored);
+    if (!std::isfinite(vector.X()) || !std::isfinite(vector.Y()) || !std::isfinite(vector.Z()))
+        throw std::runtime_error("a point of a site area is not finite");
+    return vector;
+}
+} // namespace
+
+QxSiteArea::QxSiteArea(std::vector<vela::Vector3d> outline) : outline(std::move(outline)) {}
+QxSiteArea::~QxSiteArea() = default;
+VELA_DEFINE_QUERY_OBJECT(QxSiteArea, vela::ExternalObject, "qx::QxSiteArea")
+
+double QxSiteArea::CalculateArea() const
+{
+    return outline.size() < 3 ? 0.0 : std::abs(TwiceSignedArea(outline)) / 2.0;
+}
+
+vela::Vector3d QxSiteArea::CalculateCenter() const
+{
+    if (outline.empty())
+        return vela::Vector3d();
+    vela::Vector3d sum;
+    for (const vela::Vector3d& point : outline)
+        sum = sum + point;
+    const vela::Vector3d mean = sum * (1.0 / static_cast<double>(outline.size()));
+    if (outline.size() < 3)
+        return mean;
+    const double twiceArea = TwiceSignedArea(outline);
+    double x = 0.0;
+    double y = 0.0;
+    for (std::size_t i = 0; i < outline.size(); ++i)
+    {
+        const vela::Vector3d& a = outline[i];
+        const vela::Vector3d& b = outline[(i + 1) % outline.size()];
+        const double cross = a.X() * b.Y() - b.X() * a.Y();
+        x += (a.X() + b.X()) * cross;
+        y += (a.Y() + b.Y()) * cross;
+    }
+    x /= 3.0 * twiceArea;
+    y /= 3.0 * twiceArea;
+    // A zero or vanishing area leaves no centroid to divide out.
+    if (twiceArea == 0.0 || !std::isfinite(x) || !std::isfinite(y))
+        return mean;
+    return vela::Vector3d(x, y, mean.Z());
+}
+
+void QxSiteArea::Record(const char* call)
+{
+    if (calls.size() == 2 * maxRecordedCalls)
+        calls.erase(calls.begin(), calls.begin() + maxRecordedCalls);
+    calls.push_back(call);
+}
+
+bool QxSiteArea::Refresh()
+{
+    Record("Refresh");
+    return true;
+}
+
+void QxSiteArea::SetTextPosition(const vela::Vector3d& position)
+{
+    Record("SetTextPosition");
+    textPosition = position;
+}
+
+void QxSiteArea::SetArea(double value)
+{
+    Record("SetArea");
+    area = value;
+}
+
+void QxSiteArea::SetShowName(bool show)
+{
+    Record("SetShowName");
+    showName = show;
+}
+
+void QxSiteArea::SetShowArea(bool show)
+{
+    Record("SetShowArea");
+    showArea = show;
+}
+
+std::string QxSiteArea::GetKind() const
+{
+    return "qx::QxSiteArea";
+}
+
+void QxSiteArea::SaveFields(nlohmann::json& out) const
+{
+    nlohmann::json points = nlohmann::json::array();
+    for (const vela::Vector3d& point : outline)
+        points.push_back(vela::storage::Vector(point));
+    out["outline"] = std::move(points);
+    out["textPosition"] = vela::storage::Vector(textPosition);
+    out["area"] = area;
+    out["showName"] = showName;
+    out["showArea"] = showArea;
+}
+
+void QxSiteArea::LoadFields(const nlohmann::json& in)
+{
+    const nlohmann::json& points = in.at("outline");
+    if (!points.is_array())
+        throw std::runtime_error("the outline of a site area is not a list of points");
+    std::vector<vela::Vector3d> loaded;
+    for (const nlohmann::json& point : points)
+        loaded.push_back(FiniteVector(point));
+    const nlohmann::json& storedArea = in.at("area");
+    if (!storedArea.is_number() || !std::isfinite(storedArea.get<double>()) || storedArea.get<double>() < 0.0)
+        throw std::runtime_error("the area of a site area is not a finite number from 0");
+    textPosition = FiniteVector(in.at("textPosition"));
+    area = storedArea.get<double>();
+    showName = in.at("showName").get<bool>();
+    showArea = in.at("showArea").get<bool>();
+    outline = std::move(loaded);
+    calls.clear();
+}
+
+bool QxSiteArea::Transform(const vela::Matrix4d& matrix)
+{
+    for (vela::Vector3d& point : outline)
+        point = matrix.TransformPoint(point);
+    textPosition = matrix.TransformPoint(textPosition);
+    return true;
+}
+} // namespace qx
