@@ -111,7 +111,7 @@ private:
     std::map<ElementId, OwnerPtr<Element>> elements;
     std::map<ElementId, UniIdentity> emptySlotCategories;
     std::vector<OwnerPtr<DocumentPart>> parts;
-    IRegenerator* regenerator = nullptr; ///< one of the parts; upgrade routines ask for it once per element
+    IRegenerator* regenerator = nullptr;         ///< one of the parts; upgrade routines ask for it once per element
     std::unique_ptr<ElementNameIndex> nameIndex; ///< null until first asked for
 };
 } // namespace vela
