@@ -1,12 +1,12 @@
 // The repair upgrades of categories, interaction components, site areas and topography names, each beside a
 // bare walk over the same elements.
 #include "BenchSizes.h"
+#include "BenchUpgraders.h"
 
 #include "QxDraft/ViewportTitle.h"
 #include "QxModelBase/ILevel.h"
 #include "QxModelBase/QuarrixCategoryUniIdentities.h"
 #include "QxTopography/QxSiteArea.h"
-#include "VelaDatabase/NdbDocUpgradeManager.h"
 #include "VelaModel/Document.h"
 #include "VelaModel/GenericElement.h"
 
@@ -16,21 +16,13 @@ namespace
 {
 using Q = qx::QuarrixCategoryUniIdentities;
 
-const vela::NdbDocUpgrader& Upgrader(const std::wstring& name)
-{
-    for (const auto& upgrader : vela::NdbDocUpgradeManager::GetInstance()->GetDocUpgraders())
-        if (upgrader->GetName() == name)
-            return *upgrader;
-    throw std::runtime_error("no such upgrader");
-}
-
 using MakeDocument = vela::OwnerPtr<vela::Document> (*)(std::int64_t count);
 
 /// The upgrader's routine, run again and again on one document of N.
 void Routine(benchmark::State& state, const wchar_t* name, MakeDocument make)
 {
     const auto document = make(state.range(0));
-    const vela::NdbDocUpgrader& upgrader = Upgrader(name);
+    const vela::NdbDocUpgrader& upgrader = qxbench::Upgrader(name);
     for (auto _ : state)
         upgrader.Run(static_cast<vela::IDocument*>(document.get()));
 }
@@ -109,7 +101,7 @@ vela::OwnerPtr<vela::Document> TopographyDocument(std::int64_t count)
 void TopographyBaseline(benchmark::State& state)
 {
     auto document = TopographyDocument(state.range(0));
-    Upgrader(L"updateTopography20201112").Run(static_cast<vela::IDocument*>(document.get()));
+    qxbench::Upgrader(L"updateTopography20201112").Run(static_cast<vela::IDocument*>(document.get()));
     std::unordered_set<std::wstring> names;
     for (vela::IElement* element : document->GetElementsByCategoryUid(Q::QX_TOPOGRAPHY))
         names.insert(element->GetBasicInformation()->GetName());

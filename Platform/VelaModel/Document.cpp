@@ -27,21 +27,6 @@ std::vector<DocumentParts::Factory>& PartFactories()
     return factories;
 }
 
-// Counts regeneration requests; the platform keeps no geometry to regenerate here.
-class Regenerator : public DocumentPart, public IRegenerator
-{
-public:
-    void RegenerateElement(const ElementId& id) override { regenerated.push_back(id); }
-    std::string GetPartKey() const override { return "regenerator"; }
-    void Save(nlohmann::json&) const override {}
-    void Load(const nlohmann::json&) override { regenerated.clear(); }
-
-private:
-    std::vector<ElementId> regenerated;
-};
-
-const DocumentPartRegistrar regeneratorPart([](Document&) { return MakeOwner<Regenerator>(); });
-
 } // namespace
 
 DocumentPart::~DocumentPart() = default;
@@ -80,6 +65,7 @@ Document::Document(DocumentKind kind) : kind(kind)
     for (const auto& factory : PartFactories())
         if (auto part = factory(*this))
             parts.push_back(std::move(part));
+    regenerator = FindPart<IRegenerator>();
 }
 
 Document::~Document()
@@ -132,20 +118,25 @@ std::vector<IElement*> Document::GetElementsByCategoryUid(const UniIdentity& cat
 {
     if (testcontrol::IsCallRecording())
         RecordCall(L"GetElementsByCategoryUid " + category.GetGuidString());
+    // An element without basic information and an empty slot still sit in their category's list.
     std::vector<IElement*> found;
     for (auto& [id, element] : elements)
-        if (element && element->GetBasicInformation() && element->GetBasicInformation()->GetCategoryUid() == category)
+    {
+        const UniIdentity& listedUnder =
+            element ? element->basicInformation.GetCategoryUid() : emptySlotCategories.at(id);
+        if (listedUnder == category)
         {
-            if (!journals.empty())
+            if (element && !journals.empty())
                 JournalElement(id);
             found.push_back(element.get());
         }
+    }
     return found;
 }
 
 IRegenerator* Document::GetRegenerator()
 {
-    return failures.noRegenerator ? nullptr : FindPart<IRegenerator>();
+    return failures.noRegenerator ? nullptr : regenerator;
 }
 
 IGraphicsStyleManager* Document::GetGraphicsStyleManager()
@@ -196,6 +187,7 @@ ElementId Document::AddElement(OwnerPtr<Element> element)
 bool Document::DeleteElement(const ElementId& id)
 {
     modified = true;
+    emptySlotCategories.erase(id);
     const auto found = elements.find(id);
     if (found == elements.end())
         return false;
@@ -235,12 +227,13 @@ void Document::OnNameChanged(const UniIdentity& oldCategory, const std::wstring&
     nameIndex->Add(newCategory, newName);
 }
 
-ElementId Document::AddEmptyElementSlot()
+ElementId Document::AddEmptyElementSlot(const UniIdentity& category)
 {
     if (nextId == std::numeric_limits<std::int64_t>::max())
         return ElementId::InvalidID;
     const ElementId id(nextId++);
     elements[id] = nullptr;
+    emptySlotCategories[id] = category;
     return id;
 }
 

@@ -59,8 +59,9 @@ public:
     /// Adds the element under a new id and marks the document modified; an empty owner adds nothing.
     ElementId AddElement(OwnerPtr<Element> element);
     bool DeleteElement(const ElementId& id);
-    /// Puts an empty slot among the elements, as a damaged document may hold; GetAllElements gives null for it.
-    ElementId AddEmptyElementSlot();
+    /// Puts an empty slot among the elements, as a damaged document may hold; GetAllElements and the list of
+    /// the category gives null for it.
+    ElementId AddEmptyElementSlot(const UniIdentity& category = UniIdentity());
     /// The names of the elements by category, built on first use and kept up to date from then on.
     ElementNameIndex& GetNameIndex();
 
@@ -122,11 +123,13 @@ private:
     std::int64_t nextId = 1;
     CategoryLibrary categoryLibrary;
     std::map<ElementId, OwnerPtr<Element>> elements;
+    std::map<ElementId, UniIdentity> emptySlotCategories;
     std::vector<OwnerPtr<DocumentPart>> parts;
     std::map<std::string, std::string> unknownParts; ///< stored parts no registered part reads, as JSON texts
     mutable std::vector<DocumentJournal*> journals;   ///< open transactions, innermost last
     /// Elements deleted while a transaction is open, kept so that a rollback puts them back where they were.
     std::map<ElementId, OwnerPtr<Element>> deletedInTransaction;
+    IRegenerator* regenerator = nullptr;         ///< one of the parts; upgrade routines ask for it once per element
     std::unique_ptr<ElementNameIndex> nameIndex; ///< null until first asked for
 };
 } // namespace vela

@@ -178,6 +178,7 @@ DocumentStorage::Loader::Loader(Document& document, bool libraryOnly) : document
     {
         document.nameIndex.reset();
         document.elements.clear();
+        document.emptySlotCategories.clear();
         document.unknownParts.clear();
     }
 }

@@ -56,7 +56,8 @@ public:
 
     /// The document that holds the element, or null before it is added.
     Document* GetDocument() const { return document; }
-    /// Makes GetBasicInformation answer null, as an element without one would.
+    /// Makes GetBasicInformation answer null, as an element without one would; the document still lists the
+    /// element under the category it had.
     void DropBasicInformation();
 
     virtual std::string GetKind() const;

@@ -10,6 +10,8 @@ namespace
 const ElementKindRegistrar kind("vela::Instance", [] { return OwnerPtr<Element>(new Instance()); });
 } // namespace
 
+Instance::Instance(const UniIdentity& category, const std::wstring& name) : ElementWith(category, name) {}
+
 Instance::~Instance() = default;
 
 IElementPositionBehavior* Instance::GetPositionBehavior()
@@ -22,6 +24,26 @@ const IElementPositionBehavior* Instance::GetPositionBehavior() const
     return failures.noPositionBehavior ? nullptr : &positionBehavior;
 }
 
+IElementExternalDataComponent* Instance::GetExternalDataComponent()
+{
+    return failures.noExternalDataComponent ? nullptr : &externalData;
+}
+
+const IElementExternalDataComponent* Instance::GetExternalDataComponent() const
+{
+    return failures.noExternalDataComponent ? nullptr : &externalData;
+}
+
+ElementGeometryRelationComponent* Instance::GetGeometryRelationComponent()
+{
+    return failures.noGeometryRelationComponent ? nullptr : &geometry;
+}
+
+const ElementGeometryRelationComponent* Instance::GetGeometryRelationComponent() const
+{
+    return failures.noGeometryRelationComponent ? nullptr : &geometry;
+}
+
 std::string Instance::GetKind() const
 {
     return "vela::Instance";
@@ -30,10 +52,18 @@ std::string Instance::GetKind() const
 void Instance::SaveFields(nlohmann::json& out) const
 {
     out["transform"] = storage::Matrix(positionBehavior.GetTransformMatrix());
+    out["type"] = storage::Id(typeId);
+    out["host"] = storage::Id(hostId);
+    externalData.Save(out["externalData"]);
+    geometry.Save(out["geometry"]);
 }
 
 void Instance::LoadFields(const nlohmann::json& in)
 {
     positionBehavior.SetTransformMatrix(storage::Matrix(in.at("transform")));
+    typeId = storage::StrictId(in.at("type"));
+    hostId = storage::StrictId(in.at("host"));
+    externalData.Load(in.at("externalData"));
+    geometry.Load(in.at("geometry"));
 }
 } // namespace vela

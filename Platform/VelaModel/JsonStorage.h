@@ -231,4 +231,18 @@ inline GUID StrictGuid(const nlohmann::json& stored)
 {
     return Identity(stored).GetGuid();
 }
+/// Throws for anything but a finite number.
+inline double StrictNumber(const nlohmann::json& stored)
+{
+    if (!stored.is_number() || !std::isfinite(stored.get<double>()))
+        throw std::runtime_error("not a finite number: " + stored.dump());
+    return stored.get<double>();
+}
+/// Throws for anything but an integer.
+inline ElementId StrictId(const nlohmann::json& stored)
+{
+    if (!stored.is_number_integer())
+        throw std::runtime_error("not an element id: " + stored.dump());
+    return ElementId(stored.get<std::int64_t>());
+}
 } // namespace vela::storage

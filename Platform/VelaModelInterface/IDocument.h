@@ -42,6 +42,7 @@ class VELA_API IRegenerator
 {
 public:
     virtual ~IRegenerator();
-    virtual void RegenerateElement(const ElementId& id) = 0;
+    /// Rebuilds, in place, the geometry of each listed element that needs regeneration.
+    virtual void RegenerateElements(const std::vector<ElementId>& ids) = 0;
 };
 } // namespace vela

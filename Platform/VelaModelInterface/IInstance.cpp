@@ -5,6 +5,13 @@ namespace vela
 {
 IElementPositionBehavior::~IElementPositionBehavior() = default;
 IInstance::~IInstance() = default;
+IExternalData::~IExternalData() = default;
+IElementExternalDataComponent::~IElementExternalDataComponent() = default;
+IGraphicsBRepBody::~IGraphicsBRepBody() = default;
+IGraphicsElementShape::~IGraphicsElementShape() = default;
+IElementShapeComponent::~IElementShapeComponent() = default;
+IElementRegenerationState::~IElementRegenerationState() = default;
+IElementGeometryRelationComponent::~IElementGeometryRelationComponent() = default;
 
 const std::string& IInstance::ClassType()
 {

@@ -17,17 +17,20 @@ inline std::vector<std::wstring> LoadTimeSteps()
     return separator == steps.end() ? steps : std::vector<std::wstring>(steps.begin(), separator + 1);
 }
 
-/// The library's steps with the handler's step given. Rows 1 to 6 and 8 are not built yet; each lands
-/// before or after the class-schema change as its row says.
+/// The library's steps with the handler's step given; each upgrader lands before or after the class-schema
+/// change as its row says.
 inline std::vector<std::wstring> ExpectedLoadTimeSteps(const std::wstring& handlerStep)
 {
     return {
         L"group names",
         L"group list",
         handlerStep,
+        L"upgrader DoorOrWindowDocUpgrade20200831",
         L"upgrader UpdateKPACategory20201021",
+        L"upgrader MasonryWallDocUpgrade20200815",
         L"upgrader interactionComponentsUpgrader20210203",
         L"upgrader updateSiteArea20201110",
+        L"upgrader WallDocUpgrade20200815",
         L"class-schema change qx::QxSimplifiedParameterOverrider 2",
         L"upgrader StructurePlateDocUpgrade20210121",
         L"upgrader updateTopography20201112",

@@ -19,9 +19,12 @@ struct UpgraderRow
 
 // The rows whose routines are built, in registration order.
 const std::vector<UpgraderRow> BuiltUpgraders = {
+    {L"{917C8E13-0DF3-42A4-9BF5-5762EDE3A1EA}", L"DoorOrWindowDocUpgrade20200831"},
     {L"{7E47911F-24E6-4DCD-B76C-839712D223D1}", L"UpdateKPACategory20201021"},
+    {L"{7B3959BE-AF26-470B-8228-0886ADCE42EC}", L"MasonryWallDocUpgrade20200815"},
     {L"{693A01D5-F31D-4235-9FB7-88074E0C2386}", L"interactionComponentsUpgrader20210203"},
     {L"{61CF6094-3FC8-4C52-BB84-1BD86F962EF1}", L"updateSiteArea20201110"},
+    {L"{E5D43B29-80E1-4970-863D-AD34933342ED}", L"WallDocUpgrade20200815"},
     {L"{1BAC4404-A505-4F62-ABFA-4575FD1DFDC6}", L"StructurePlateDocUpgrade20210121"},
     {L"{1F83A2B5-CA0E-4C6A-921C-27D0163748E1}", L"updateTopography20201112"},
     {L"{F0060020-471A-4046-893E-84B0E76F7829}", L"DocUpgrade0"},

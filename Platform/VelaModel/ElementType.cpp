@@ -1,0 +1,38 @@
+// The platform's element type: a named size that instances of its category use.
+#include "VelaModel/ElementType.h"
+
+#include "VelaModel/JsonStorage.h"
+
+namespace vela
+{
+namespace
+{
+const ElementKindRegistrar kind("vela::ElementType", [] { return MakeOwner<ElementType>(); });
+} // namespace
+
+ElementType::ElementType(const UniIdentity& category, const std::wstring& name, const Vector3d& size)
+    : Element(category, name), size(size)
+{
+}
+
+ElementType::~ElementType() = default;
+
+std::string ElementType::GetKind() const
+{
+    return "vela::ElementType";
+}
+
+void ElementType::SaveFields(nlohmann::json& out) const
+{
+    out["size"] = storage::Vector(size);
+}
+
+void ElementType::LoadFields(const nlohmann::json& in)
+{
+    const nlohmann::json& stored = in.at("size");
+    if (!stored.is_array() || stored.size() != 3)
+        throw std::runtime_error("a type's size is not three numbers");
+    size =
+        Vector3d(storage::StrictNumber(stored[0]), storage::StrictNumber(stored[1]), storage::StrictNumber(stored[2]));
+}
+} // namespace vela
