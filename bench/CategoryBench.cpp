@@ -81,6 +81,7 @@ void LibraryLoadBaseline(benchmark::State& state)
     for (auto _ : state)
     {
         std::vector<vela::OwnerPtr<vela::ICategory>> categories;
+        categories.reserve(uids.size());
         for (const vela::UniIdentity& uid : uids)
             categories.push_back(vela::MakeOwner<vela::Category>(uid, L"c"));
         for (const auto& category : categories)

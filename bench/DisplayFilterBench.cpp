@@ -30,6 +30,7 @@ void AddRemoveBaseline(benchmark::State& state)
     for (auto _ : state)
     {
         std::vector<vela::UniIdentity> copy;
+        copy.reserve(uids.size());
         for (const vela::UniIdentity& uid : uids)
             copy.push_back(uid);
         std::size_t valid = 0;

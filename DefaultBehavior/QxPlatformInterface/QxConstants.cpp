@@ -13,7 +13,7 @@ QxConstants& QxConstants::operator=(const QxConstants&)
 {
     return *this;
 }
-QxConstants& QxConstants::operator=(QxConstants&&)
+QxConstants& QxConstants::operator=(QxConstants&&) noexcept
 {
     return *this;
 }

@@ -15,6 +15,6 @@ public:
     QX_PLATFORM_INTERFACE_API static const double TINY_INSTANCE_LENGTH;
 
     QX_PLATFORM_INTERFACE_API QxConstants& operator=(const QxConstants& other);
-    QX_PLATFORM_INTERFACE_API QxConstants& operator=(QxConstants&& other);
+    QX_PLATFORM_INTERFACE_API QxConstants& operator=(QxConstants&& other) noexcept;
 };
 } // namespace qx

@@ -34,7 +34,7 @@ const wchar_t* const IdentifierKey = L"ProjectUniqueIdentifier";
 class VersionFileReader
 {
 public:
-    static constexpr std::size_t MaxLineLength = 64 * 1024;
+    static constexpr std::size_t MaxLineLength = std::size_t{64} * 1024;
 
     explicit VersionFileReader(const std::wstring& path)
     {

@@ -59,7 +59,7 @@ QxFileErrorMessage& QxFileErrorMessage::operator=(const QxFileErrorMessage&)
 {
     return *this;
 }
-QxFileErrorMessage& QxFileErrorMessage::operator=(QxFileErrorMessage&&)
+QxFileErrorMessage& QxFileErrorMessage::operator=(QxFileErrorMessage&&) noexcept
 {
     return *this;
 }

@@ -17,6 +17,6 @@ public:
     QX_PLATFORM_INTERFACE_API static std::wstring GetSaveErrorMessage(vela::DocumentSaveError error);
 
     QX_PLATFORM_INTERFACE_API QxFileErrorMessage& operator=(const QxFileErrorMessage& other);
-    QX_PLATFORM_INTERFACE_API QxFileErrorMessage& operator=(QxFileErrorMessage&& other);
+    QX_PLATFORM_INTERFACE_API QxFileErrorMessage& operator=(QxFileErrorMessage&& other) noexcept;
 };
 } // namespace qx

@@ -137,14 +137,14 @@ bool QxGraphicsStyleFilter::AddGroup(std::wstring groupName)
     return true;
 }
 
-bool QxGraphicsStyleFilter::InsertGroupBefore(std::wstring groupName, std::wstring beforeGroupName)
+bool QxGraphicsStyleFilter::InsertGroupBefore(std::wstring groupName, const std::wstring& beforeGroupName)
 {
     auto& groups = qx::ObjectStyleSettingGroupNames;
     groups.insert(std::find(groups.begin(), groups.end(), beforeGroupName), std::move(groupName));
     return true;
 }
 
-bool QxGraphicsStyleFilter::RemoveGroup(std::wstring groupName)
+bool QxGraphicsStyleFilter::RemoveGroup(const std::wstring& groupName)
 {
     auto& groups = qx::ObjectStyleSettingGroupNames;
     const auto found = std::find(groups.begin(), groups.end(), groupName);

@@ -49,8 +49,8 @@ public:
 
     /// Group-list edits act on the list shared by every filter object.
     bool AddGroup(std::wstring groupName);
-    bool InsertGroupBefore(std::wstring groupName, std::wstring beforeGroupName);
-    bool RemoveGroup(std::wstring groupName);
+    bool InsertGroupBefore(std::wstring groupName, const std::wstring& beforeGroupName);
+    bool RemoveGroup(const std::wstring& groupName);
     /// Category edits act on this object only.
     bool AddCategory(std::wstring groupName, const vela::UniIdentity& category);
     bool AddCategoryUid(const vela::UniIdentity& category, const vela::UniIdentity& groupMember);

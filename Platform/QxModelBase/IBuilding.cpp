@@ -8,8 +8,8 @@ namespace qx
 {
 namespace
 {
-const detail::NamedKind building{"qx::Building", vela::BuiltInCategoryUniIdentities::BICU_BUILDING,
-                                 testcontrol::ModelCall::Building, testcontrol::ModelCall::BuildingOwnerElement};
+const detail::NamedKind building{"qx::Building", vela::BuiltInCategoryUniIdentities::BICU_BUILDING, ModelCall::Building,
+                                 ModelCall::BuildingOwnerElement};
 const vela::ElementKindRegistrar kind = detail::RegisterNamed<IBuilding>(building);
 } // namespace
 

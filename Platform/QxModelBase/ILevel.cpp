@@ -76,7 +76,7 @@ ILevel* ILevel::Create(vela::IDocument* document, vela::ElementId levelTypeId, c
                        const vela::Vector3d& start, const vela::Vector3d& end, const vela::Vector3d& direction,
                        const vela::ElementId& buildingId, vela::ElementCreationOptions)
 {
-    if (testcontrol::CountModelCall(testcontrol::ModelCall::Level))
+    if (ModelCalls::failures.Count(ModelCall::Level))
         return nullptr;
     if (!detail::FindInDocument<ILevelType>(document, levelTypeId) ||
         !detail::FindInDocument<IBuilding>(document, buildingId))

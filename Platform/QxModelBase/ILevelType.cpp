@@ -9,7 +9,7 @@ namespace qx
 namespace
 {
 const detail::NamedKind levelType{"qx::LevelType", vela::BuiltInCategoryUniIdentities::BICU_NEW_LEVEL_TYPE,
-                                  testcontrol::ModelCall::LevelType, testcontrol::ModelCall::LevelTypeOwnerElement};
+                                  ModelCall::LevelType, ModelCall::LevelTypeOwnerElement};
 const vela::ElementKindRegistrar kind = detail::RegisterNamed<ILevelType>(levelType);
 } // namespace
 

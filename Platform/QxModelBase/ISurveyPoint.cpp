@@ -1,7 +1,7 @@
 // The survey point of a project, stored as an element of the survey-point category.
 #include "QxModelBase/ISurveyPoint.h"
 
-#include "QxModelBase/ModelCallFailures.h"
+#include "QxModelBase/ModelCalls.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
 #include "VelaModel/ElementWith.h"
 #include "VelaModel/JsonStorage.h"
@@ -41,7 +41,7 @@ const std::string& ISurveyPoint::ClassType()
 
 ISurveyPoint* ISurveyPoint::Create(vela::IDocument* document, const vela::Vector3d& point)
 {
-    if (testcontrol::CountModelCall(testcontrol::ModelCall::SurveyPoint))
+    if (ModelCalls::failures.Count(ModelCall::SurveyPoint))
         return nullptr;
     return vela::AddElementTo(document, vela::MakeOwner<SurveyPoint>(point));
 }

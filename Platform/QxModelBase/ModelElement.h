@@ -2,7 +2,7 @@
 #pragma once
 
 #include "QxModelBase/IModelObject.h"
-#include "QxModelBase/ModelCallFailures.h"
+#include "QxModelBase/ModelCalls.h"
 #include "VelaModel/ElementWith.h"
 
 #include <optional>
@@ -15,7 +15,7 @@ template <class Interface> class ModelElement : public vela::ElementWith<Interfa
 {
 public:
     ModelElement(const vela::UniIdentity& category, const std::wstring& name,
-                 std::optional<testcontrol::ModelCall> ownerCall = std::nullopt)
+                 std::optional<ModelCall> ownerCall = std::nullopt)
         : vela::ElementWith<Interface>(category, name), ownerCall(ownerCall)
     {
     }
@@ -28,13 +28,13 @@ public:
 
     vela::IElement* GetOwnerElement() override
     {
-        if (ownerCall && testcontrol::CountModelCall(*ownerCall))
+        if (ownerCall && ModelCalls::failures.Count(*ownerCall))
             return nullptr;
         return this;
     }
 
 private:
-    std::optional<testcontrol::ModelCall> ownerCall;
+    std::optional<ModelCall> ownerCall;
 };
 
 /// How one kind of plain named object is stored and made: its element kind, category and the calls that
@@ -43,8 +43,8 @@ struct NamedKind
 {
     const char* kind;
     const vela::UniIdentity& category;
-    testcontrol::ModelCall createCall;
-    testcontrol::ModelCall ownerCall;
+    ModelCall createCall;
+    ModelCall ownerCall;
 };
 
 /// A named object with nothing stored beyond its name.
@@ -64,7 +64,7 @@ private:
 template <class Interface>
 Interface* CreateNamed(const NamedKind& named, vela::IDocument* document, const std::wstring& name)
 {
-    if (testcontrol::CountModelCall(named.createCall))
+    if (ModelCalls::failures.Count(named.createCall))
         return nullptr;
     return vela::AddElementTo(document, vela::MakeOwner<NamedModelElement<Interface>>(named, name));
 }

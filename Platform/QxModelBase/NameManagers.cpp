@@ -1,7 +1,7 @@
 // The managers of a document's automatic level and grid names, stored as elements without a category.
 #include "QxModelBase/NameManagers.h"
 
-#include "QxModelBase/ModelCallFailures.h"
+#include "QxModelBase/ModelCalls.h"
 #include "VelaModel/ElementWith.h"
 
 namespace qx
@@ -24,10 +24,9 @@ template <class Manager> Manager* GetManager(vela::IDocument* document)
     return managers.empty() ? nullptr : managers.front();
 }
 
-template <class Manager>
-Manager* CreateManager(vela::IDocument* document, testcontrol::ModelCall call, const char* kind)
+template <class Manager> Manager* CreateManager(vela::IDocument* document, ModelCall call, const char* kind)
 {
-    if (testcontrol::CountModelCall(call))
+    if (ModelCalls::failures.Count(call))
         return nullptr;
     if (Manager* existing = GetManager<Manager>(document))
         return existing;
@@ -50,7 +49,7 @@ const std::string& LevelNameManager::ClassType()
 }
 LevelNameManager* LevelNameManager::Create(vela::IDocument* document)
 {
-    return CreateManager<LevelNameManager>(document, testcontrol::ModelCall::LevelNameManager, levelKind);
+    return CreateManager<LevelNameManager>(document, ModelCall::LevelNameManager, levelKind);
 }
 LevelNameManager* LevelNameManager::Get(vela::IDocument* document)
 {
@@ -65,7 +64,7 @@ const std::string& GridNameManager::ClassType()
 }
 GridNameManager* GridNameManager::Create(vela::IDocument* document)
 {
-    return CreateManager<GridNameManager>(document, testcontrol::ModelCall::GridNameManager, gridKind);
+    return CreateManager<GridNameManager>(document, ModelCall::GridNameManager, gridKind);
 }
 GridNameManager* GridNameManager::Get(vela::IDocument* document)
 {

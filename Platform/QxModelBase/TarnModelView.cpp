@@ -4,7 +4,7 @@
 #include "QxModelBase/TarnModelViewUtil.h"
 
 #include "QxModelBase/ILevel.h"
-#include "QxModelBase/ModelCallFailures.h"
+#include "QxModelBase/ModelCalls.h"
 #include "VelaModel/ElementWith.h"
 #include "VelaModel/JsonStorage.h"
 
@@ -169,7 +169,7 @@ const ElevationRow northElevation{L"北立面", {0.0, -1.0, 0.0}};
 
 ITarnModelView* CreateElevationView(vela::IDocument* document, const ElevationRow& row)
 {
-    if (testcontrol::CountModelCall(testcontrol::ModelCall::ElevationView))
+    if (ModelCalls::failures.Count(ModelCall::ElevationView))
         return nullptr;
     TarnModelViewInput input;
     input.name = row.name;
@@ -205,7 +205,7 @@ const std::string& ITarn3DView::ClassType()
 
 ITarnPlanView* ITarnPlanView::Create(const TarnPlanViewInput& input)
 {
-    if (testcontrol::CountModelCall(testcontrol::ModelCall::PlanView) || !input.document)
+    if (ModelCalls::failures.Count(ModelCall::PlanView) || !input.document)
         return nullptr;
     const auto levelId = LevelIdIn(input.document, input.level);
     if (!levelId)
@@ -215,7 +215,7 @@ ITarnPlanView* ITarnPlanView::Create(const TarnPlanViewInput& input)
 
 ITarn3DView* ITarn3DView::Create(const Tarn3DViewInput& input)
 {
-    if (testcontrol::CountModelCall(testcontrol::ModelCall::View3D) || !input.document)
+    if (ModelCalls::failures.Count(ModelCall::View3D) || !input.document)
         return nullptr;
     const auto levelId = input.level ? LevelIdIn(input.document, input.level) : vela::ElementId::InvalidID;
     if (!levelId)

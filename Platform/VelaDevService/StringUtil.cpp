@@ -4,6 +4,7 @@
 #include "VelaFoundation/TestControl.h"
 
 #include <atomic>
+#include <type_traits>
 #include <stdexcept>
 
 namespace vela
@@ -56,7 +57,7 @@ std::string StringUtil::ToUtf8(const std::wstring& text)
     std::string out;
     for (wchar_t wc : text)
     {
-        auto c = static_cast<std::uint32_t>(wc);
+        auto c = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<wchar_t>>(wc));
         if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
             c = 0xFFFD;
         if (c < 0x80)

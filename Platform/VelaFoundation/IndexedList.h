@@ -29,8 +29,8 @@ public:
         }
         return *this;
     }
-    IndexedList(IndexedList&&) = default;
-    IndexedList& operator=(IndexedList&&) = default;
+    IndexedList(IndexedList&&) noexcept = default;
+    IndexedList& operator=(IndexedList&&) noexcept = default;
 
     bool Contains(const T& value) const { return index.count(value) != 0; }
     std::size_t Size() const { return entries.size(); }

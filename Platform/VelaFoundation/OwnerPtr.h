@@ -24,11 +24,8 @@ template <class T, class... Args> OwnerPtr<T> MakeOwner(Args&&... args)
 /// and the result is empty.
 template <class T, class U> OwnerPtr<T> DynamicOwnerCast(OwnerPtr<U>&& source)
 {
-    if (T* target = dynamic_cast<T*>(source.get()))
-    {
-        source.release();
-        return OwnerPtr<T>(target);
-    }
+    if (dynamic_cast<T*>(source.get()))
+        return OwnerPtr<T>(dynamic_cast<T*>(source.release()));
     source.reset();
     return OwnerPtr<T>();
 }

@@ -44,7 +44,8 @@ Matrix4d operator*(const Matrix4d& a, const Matrix4d& b)
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
             for (int k = 0; k < 4; ++k)
-                product[static_cast<std::size_t>(row * 4 + column)] += a.Get(row, k) * b.Get(k, column);
+                product[static_cast<std::size_t>(row) * 4 + static_cast<std::size_t>(column)] +=
+                    a.Get(row, k) * b.Get(k, column);
     return Matrix4d(product);
 }
 } // namespace vela

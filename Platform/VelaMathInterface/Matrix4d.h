@@ -21,7 +21,10 @@ public:
     /// origin; the identity for a zero axis.
     static Matrix4d Rotation(const Vector3d& axis, double angle);
 
-    double Get(int row, int column) const { return values[static_cast<std::size_t>(row * 4 + column)]; }
+    double Get(int row, int column) const
+    {
+        return values[static_cast<std::size_t>(row) * 4 + static_cast<std::size_t>(column)];
+    }
     const std::array<double, 16>& RowMajor() const { return values; }
 
     Vector3d TransformPoint(const Vector3d& point) const;

@@ -52,22 +52,18 @@ class FillPattern : public ElementWith<IFillPattern>
 {
 public:
     FillPattern() = default;
-    explicit FillPattern(OwnerPtr<IFillPatternData> initial) { SetFillPatternData(std::move(initial)); }
+    explicit FillPattern(OwnerPtr<IFillPatternData> initial) { ReplaceData(std::move(initial)); }
 
     std::wstring GetName() const override { return data ? data->GetName() : std::wstring(); }
     const IFillPatternData* GetFillPatternData() const override { return data.get(); }
 
     bool SetFillPatternData(OwnerPtr<IFillPatternData> replacement) override
     {
-        if (!replacement)
-            return false;
-        data = std::move(replacement);
-        if (IElementBasicInformation* information = GetBasicInformation())
-            information->SetName(data->GetName());
-        return true;
+        return ReplaceData(std::move(replacement));
     }
 
     std::string GetKind() const override { return "vela::FillPattern"; }
+
     void SaveFields(nlohmann::json& out) const override
     {
         if (data)
@@ -81,6 +77,17 @@ public:
     }
 
 private:
+    // Not virtual: the constructor uses it too.
+    bool ReplaceData(OwnerPtr<IFillPatternData> replacement)
+    {
+        if (!replacement)
+            return false;
+        data = std::move(replacement);
+        if (IElementBasicInformation* information = GetBasicInformation())
+            information->SetName(data->GetName());
+        return true;
+    }
+
     OwnerPtr<IFillPatternData> data;
 };
 

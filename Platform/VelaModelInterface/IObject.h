@@ -51,6 +51,6 @@ template <class T, class U> const T* quick_cast(const U* object)
     void* Self::QueryObject(const std::string& classType) const                                                        \
     {                                                                                                                  \
         if (classType == Self::ClassType())                                                                            \
-            return const_cast<Self*>(this);                                                                            \
+            return const_cast<Self*>(this); /* NOLINT(bugprone-macro-parentheses): a type */                           \
         return Base::QueryObject(classType);                                                                           \
     }

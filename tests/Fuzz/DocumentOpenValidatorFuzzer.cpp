@@ -15,7 +15,7 @@
 
 namespace
 {
-const std::size_t MaxLineLength = 64 * 1024;
+const std::size_t MaxLineLength = std::size_t{64} * 1024;
 
 class Folder
 {

@@ -155,7 +155,7 @@ QxDocUtils& QxDocUtils::operator=(const QxDocUtils&)
 {
     return *this;
 }
-QxDocUtils& QxDocUtils::operator=(QxDocUtils&&)
+QxDocUtils& QxDocUtils::operator=(QxDocUtils&&) noexcept
 {
     return *this;
 }

@@ -29,7 +29,7 @@ public:
                                                        QxDocumentLoadError& productError, std::wstring& message);
 
     QX_PLATFORM_INTERFACE_API QxDocUtils& operator=(const QxDocUtils& other);
-    QX_PLATFORM_INTERFACE_API QxDocUtils& operator=(QxDocUtils&& other);
+    QX_PLATFORM_INTERFACE_API QxDocUtils& operator=(QxDocUtils&& other) noexcept;
 
 private:
     /// Compares two versions of four "."-separated numbers part by part; higher tells that the first is

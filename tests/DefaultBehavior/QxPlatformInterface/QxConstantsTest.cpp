@@ -48,7 +48,7 @@ TEST(IQxParameterGroupsFilter, DerivedFilterCopiesAssignsAndDestroysThroughPlatf
     int destroyed = 0;
     {
         CountingGroupsFilter first(3, &destroyed);
-        CountingGroupsFilter copy(first);
+        CountingGroupsFilter copy(first); // NOLINT(performance-unnecessary-copy-initialization): its destruction counts
         CountingGroupsFilter assigned(7, &destroyed);
         assigned = first;
         qx::IQxParameterGroupsFilter& base = assigned;

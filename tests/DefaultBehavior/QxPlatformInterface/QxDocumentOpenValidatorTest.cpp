@@ -17,6 +17,8 @@ namespace
 using namespace std::string_literals;
 
 const char* const VersionFile = "project.qxp.data/quarrix_version.txt";
+constexpr std::size_t KiB64 = std::size_t{64} * 1024;
+constexpr std::size_t KiB100 = std::size_t{100} * 1024;
 
 class ValidatorTest : public qxtest::PlatformTest
 {
@@ -105,13 +107,12 @@ TEST_F(ValidatorTest, KeyLinesSetTheirValues)
          L"\u00E9\u00FF\u0080"},
         {"a line end across the reader's buffers", splitLineEnd, L"4.0.0.0", L""},
         {"many lines", manyLines + "ProjectUniqueIdentifier:last", L"1.19999.0.0", L"last"},
-        {"a line of 64 KiB is read", "ProjectUniqueIdentifier:" + std::string(64 * 1024 - 24, 'x') + "\n", L"1.5.0.0",
-         std::wstring(64 * 1024 - 24, L'x')},
+        {"a line of 64 KiB is read", "ProjectUniqueIdentifier:" + std::string(KiB64 - 24, 'x') + "\n", L"1.5.0.0",
+         std::wstring(KiB64 - 24, L'x')},
         {"a longer line is skipped whole",
-         "QuarrixVersion:2.0.0.0\nProjectUniqueIdentifier:" + std::string(64 * 1024, 'x') + "\nQuarrixVersion:3.0.0.0",
+         "QuarrixVersion:2.0.0.0\nProjectUniqueIdentifier:" + std::string(KiB64, 'x') + "\nQuarrixVersion:3.0.0.0",
          L"3.0.0.0", L""},
-        {"a longer last line is skipped whole", "ProjectUniqueIdentifier:" + std::string(100 * 1024, 'x'), L"1.5.0.0",
-         L""},
+        {"a longer last line is skipped whole", "ProjectUniqueIdentifier:" + std::string(KiB100, 'x'), L"1.5.0.0", L""},
     };
     for (const auto& c : cases)
     {

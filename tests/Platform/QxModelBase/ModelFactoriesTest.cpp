@@ -7,7 +7,7 @@
 #include "QxModelBase/ISurveyPoint.h"
 #include "QxModelBase/ITarn3DView.h"
 #include "QxModelBase/ITarnPlanView.h"
-#include "QxModelBase/ModelCallFailures.h"
+#include "QxModelBase/ModelCalls.h"
 #include "QxModelBase/NameManagers.h"
 #include "QxModelBase/TarnModelViewUtil.h"
 #include "VelaModel/ElementWith.h"
@@ -16,7 +16,7 @@
 
 namespace
 {
-using qx::testcontrol::ModelCall;
+using qx::ModelCall;
 using vela::Vector3d;
 
 TEST(TarnModelViewInput, DefaultsOfTheThreeRecords)
@@ -121,16 +121,16 @@ TEST_F(ModelFactoriesTest, FactoriesRefuseWhatDoesNotBelongToTheDocument)
 
 TEST_F(ModelFactoriesTest, ChosenCallsFailAndEveryCallIsCounted)
 {
-    qx::testcontrol::FailModelCall(ModelCall::SurveyPoint, 2);
-    qx::testcontrol::FailModelCall(ModelCall::ElevationView);
+    qx::ModelCalls::failures.Fail(ModelCall::SurveyPoint, 2);
+    qx::ModelCalls::failures.Fail(ModelCall::ElevationView);
     EXPECT_NE(nullptr, qx::ISurveyPoint::Create(document.get(), Vector3d::Zero));
     EXPECT_EQ(nullptr, qx::ISurveyPoint::Create(document.get(), Vector3d::Zero));
     EXPECT_NE(nullptr, qx::ISurveyPoint::Create(document.get(), Vector3d::Zero));
-    EXPECT_EQ(3, qx::testcontrol::GetModelCallCount(ModelCall::SurveyPoint));
+    EXPECT_EQ(3, qx::ModelCalls::failures.CallCount(ModelCall::SurveyPoint));
     EXPECT_EQ(nullptr, qx::TarnModelViewUtil::CreateEastElevationView(document.get()));
     EXPECT_EQ(nullptr, qx::TarnModelViewUtil::CreateNorthElevationView(document.get()));
 
-    qx::testcontrol::FailModelCall(ModelCall::BuildingOwnerElement, 1);
+    qx::ModelCalls::failures.Fail(ModelCall::BuildingOwnerElement, 1);
     qx::IBuilding* building = qx::IBuilding::Create(document.get(), L"b");
     EXPECT_EQ(nullptr, building->GetOwnerElement());
     EXPECT_NE(nullptr, building->GetOwnerElement());

@@ -14,7 +14,7 @@ class NdbDocUpgradeManagerTest : public qxtest::ProjectDocumentTest
 protected:
     NdbDocUpgradeManager& Manager() { return *NdbDocUpgradeManager::GetInstance(); }
 
-    GUID Add(const std::wstring& name, std::function<void(vela::IDocument*)> routine)
+    GUID Add(const std::wstring& name, const std::function<void(vela::IDocument*)>& routine)
     {
         const GUID id = vela::GuidUtils::Create();
         Manager().AddDocUpgrader(vela::MakeOwner<vela::NdbDocUpgrader>(
@@ -92,7 +92,7 @@ TEST_F(NdbDocUpgradeManagerTest, ThrowingRoutinePutsTheDocumentBackToBeforeItAnd
     try
     {
         Manager().UpgradeDocument(*document);
-        FAIL() << "no DocUpgradeFailed";
+        ADD_FAILURE() << "no DocUpgradeFailed";
     }
     catch (const vela::DocUpgradeFailed& failure)
     {

@@ -245,6 +245,7 @@ TEST_F(CompositionTest, GlobalTreeHangsALongChainListedDeepestFirst)
 {
     // Each category's depth comes from the one above it, which the sort must still honour.
     std::vector<vela::UniIdentity> chain;
+    chain.reserve(300);
     for (int i = 0; i < 300; ++i)
         chain.push_back(vela::UniIdentity::Create());
     for (std::size_t i = chain.size(); i-- > 1;)

@@ -9,7 +9,7 @@
 #include "QxModelBase/ISurveyPoint.h"
 #include "QxModelBase/ITarn3DView.h"
 #include "QxModelBase/ITarnPlanView.h"
-#include "QxModelBase/ModelCallFailures.h"
+#include "QxModelBase/ModelCalls.h"
 #include "QxModelBase/NameManagers.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaDevService/TranslatorManager.h"
@@ -27,8 +27,8 @@
 
 namespace
 {
+using qx::ModelCall;
 using qx::NewTarnProjectDocumentInitializer;
-using qx::testcontrol::ModelCall;
 using vela::UserTransaction;
 using vela::Vector3d;
 
@@ -201,27 +201,26 @@ TEST_F(NewTarnDocumentInitializerTest, FailedStepWarnsAndLeavesTheDocumentAsItWa
         int laterCalls; ///< how often laterCall ran: the steps after the failure did not
     } cases[] = {
         {"transaction", [] { UserTransaction::failures.create = true; }, "opUt为空。", ModelCall::Building, 0},
-        {"building", [] { qx::testcontrol::FailModelCall(ModelCall::Building); }, "IBuilding创建失败",
+        {"building", [] { qx::ModelCalls::failures.Fail(ModelCall::Building); }, "IBuilding创建失败",
          ModelCall::LevelType, 0},
-        {"building element", [] { qx::testcontrol::FailModelCall(ModelCall::BuildingOwnerElement); }, "pElement为空",
+        {"building element", [] { qx::ModelCalls::failures.Fail(ModelCall::BuildingOwnerElement); }, "pElement为空",
          ModelCall::LevelType, 0},
-        {"level type", [] { qx::testcontrol::FailModelCall(ModelCall::LevelType); }, "标准标高创建失败",
+        {"level type", [] { qx::ModelCalls::failures.Fail(ModelCall::LevelType); }, "标准标高创建失败",
          ModelCall::Level, 0},
-        {"level type element", [] { qx::testcontrol::FailModelCall(ModelCall::LevelTypeOwnerElement); },
+        {"level type element", [] { qx::ModelCalls::failures.Fail(ModelCall::LevelTypeOwnerElement); },
          "pLevelTypeElement为空", ModelCall::Level, 0},
-        {"first storey", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 1); }, "楼层创建失败", ModelCall::Level,
+        {"first storey", [] { qx::ModelCalls::failures.Fail(ModelCall::Level, 1); }, "楼层创建失败", ModelCall::Level,
          1},
-        {"second storey", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 2); }, "楼层创建失败",
+        {"second storey", [] { qx::ModelCalls::failures.Fail(ModelCall::Level, 2); }, "楼层创建失败",
          ModelCall::PlanView, 0},
-        {"site level", [] { qx::testcontrol::FailModelCall(ModelCall::Level, 3); }, "场地标高创建失败",
+        {"site level", [] { qx::ModelCalls::failures.Fail(ModelCall::Level, 3); }, "场地标高创建失败",
          ModelCall::PlanView, 0},
-        {"first plan view", [] { qx::testcontrol::FailModelCall(ModelCall::PlanView, 1); }, "pPlanView为空",
+        {"first plan view", [] { qx::ModelCalls::failures.Fail(ModelCall::PlanView, 1); }, "pPlanView为空",
          ModelCall::PlanView, 1},
-        {"site plan view", [] { qx::testcontrol::FailModelCall(ModelCall::PlanView, 3); }, "pPlanView为空",
+        {"site plan view", [] { qx::ModelCalls::failures.Fail(ModelCall::PlanView, 3); }, "pPlanView为空",
          ModelCall::View3D, 0},
-        {"3D view", [] { qx::testcontrol::FailModelCall(ModelCall::View3D); }, "p3DView为空", ModelCall::SurveyPoint,
-         0},
-        {"survey point", [] { qx::testcontrol::FailModelCall(ModelCall::SurveyPoint); }, "测量点创建失败",
+        {"3D view", [] { qx::ModelCalls::failures.Fail(ModelCall::View3D); }, "p3DView为空", ModelCall::SurveyPoint, 0},
+        {"survey point", [] { qx::ModelCalls::failures.Fail(ModelCall::SurveyPoint); }, "测量点创建失败",
          ModelCall::ElevationView, 0},
     };
     for (const auto& c : cases)
@@ -234,7 +233,7 @@ TEST_F(NewTarnDocumentInitializerTest, FailedStepWarnsAndLeavesTheDocumentAsItWa
 
         EXPECT_FALSE(Initialize());
         EXPECT_EQ(std::vector<std::string>{InitializeDocument + c.warning}, qxtest::WarningLines());
-        EXPECT_EQ(c.laterCalls, qx::testcontrol::GetModelCallCount(c.laterCall));
+        EXPECT_EQ(c.laterCalls, qx::ModelCalls::failures.CallCount(c.laterCall));
         EXPECT_EQ(untouched, document->ToJson());
         EXPECT_FALSE(document->IsModified());
         EXPECT_EQ(0, document->GetSetModifiedCallCount());
@@ -256,7 +255,7 @@ TEST_F(NewTarnDocumentInitializerTest, FailedSetUpSavesAsTheUntouchedDocument)
     const qxtest::TemporaryFolder folder;
     const auto path = [&](const char* name) { return folder.Path(name); };
     ASSERT_TRUE(vela::DocumentFile::Save(*vela::Document::CreateProject(), path("untouched.qxp")));
-    qx::testcontrol::FailModelCall(ModelCall::PlanView, 2);
+    qx::ModelCalls::failures.Fail(ModelCall::PlanView, 2);
     ASSERT_FALSE(Initialize());
     ASSERT_TRUE(vela::DocumentFile::Save(*document, path("failed.qxp")));
     EXPECT_EQ(ReadFile(folder.Root() / "untouched.qxp"), ReadFile(folder.Root() / "failed.qxp"));
@@ -265,11 +264,11 @@ TEST_F(NewTarnDocumentInitializerTest, FailedSetUpSavesAsTheUntouchedDocument)
 TEST_F(NewTarnDocumentInitializerTest, UntestedStepsDoNotStopTheSetUp)
 {
     for (const ModelCall call : {ModelCall::LevelNameManager, ModelCall::GridNameManager, ModelCall::ElevationView})
-        qx::testcontrol::FailModelCall(call);
+        qx::ModelCalls::failures.Fail(call);
     EXPECT_TRUE(Initialize());
     EXPECT_EQ(nullptr, qx::LevelNameManager::Get(document.get()));
     EXPECT_EQ((std::vector<std::wstring>{L"Floor 1", L"Floor 2", L"Site", L"3D"}), ViewNames());
-    EXPECT_EQ(4, qx::testcontrol::GetModelCallCount(ModelCall::ElevationView));
+    EXPECT_EQ(4, qx::ModelCalls::failures.CallCount(ModelCall::ElevationView));
     EXPECT_TRUE(UserTransaction::GetRecords().at(0).committed);
     EXPECT_TRUE(qxtest::WarningLines().empty());
 }

@@ -46,6 +46,7 @@ void ExpectNear(const std::vector<Vector3d>& expected, const std::vector<Vector3
 std::vector<Vector3d> Placed(const Matrix4d& placement, const std::vector<Vector3d>& points)
 {
     std::vector<Vector3d> placed;
+    placed.reserve(points.size());
     for (const Vector3d& point : points)
         placed.push_back(placement.TransformPoint(point));
     return placed;
