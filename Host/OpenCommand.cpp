@@ -37,8 +37,8 @@ const host::HostCommandRegistrar registrar({
         if (opened && saveAs != arguments.options.end() &&
             !host::SaveOpenedAs(*document, host::Widen(saveAs->second), why))
         {
-            err << "qxhost: cannot write the project file '" << saveAs->second << "' or its version file: "
-                << host::Narrow(why) << '\n';
+            err << "qxhost: cannot write the project file '" << saveAs->second
+                << "' or its version file: " << host::Narrow(why) << '\n';
             return host::HostStatus::Failed;
         }
         const bool clean =

@@ -49,8 +49,8 @@ const host::HostCommandRegistrar registrar({
         std::wstring why;
         if (!host::SaveProject(*document, path, version, identifier, why))
         {
-            err << "qxhost: cannot write the project file '" << arguments[0] << "' or its version file: "
-                << host::Narrow(why) << '\n';
+            err << "qxhost: cannot write the project file '" << arguments[0]
+                << "' or its version file: " << host::Narrow(why) << '\n';
             return 1;
         }
         out << "saved " << arguments[0] << " (version " << host::Narrow(version) << ", identifier "

@@ -83,7 +83,8 @@ void Open(benchmark::State& state, Content content)
     for (auto _ : state)
         benchmark::DoNotOptimize(vela::DocumentFile::Load(widePath));
     const double size = static_cast<double>(std::filesystem::file_size(path));
-    state.counters["peak/file"] = PeakBytesOf([&] { benchmark::DoNotOptimize(vela::DocumentFile::Load(widePath)); }) / size;
+    state.counters["peak/file"] =
+        PeakBytesOf([&] { benchmark::DoNotOptimize(vela::DocumentFile::Load(widePath)); }) / size;
     std::filesystem::remove(path);
 }
 

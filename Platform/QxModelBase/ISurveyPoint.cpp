@@ -22,7 +22,10 @@ public:
 
     std::string GetKind() const override { return "qx::SurveyPoint"; }
     void SaveFields(nlohmann::json& out) const override { out["position"] = vela::storage::Vector(position); }
-    void LoadFields(const nlohmann::json& in) override { position = vela::storage::Vector(vela::storage::Field(in, "position")); }
+    void LoadFields(const nlohmann::json& in) override
+    {
+        position = vela::storage::Vector(vela::storage::Field(in, "position"));
+    }
 
 private:
     vela::Vector3d position;

@@ -126,7 +126,7 @@ private:
     std::map<ElementId, UniIdentity> emptySlotCategories;
     std::vector<OwnerPtr<DocumentPart>> parts;
     std::map<std::string, std::string> unknownParts; ///< stored parts no registered part reads, as JSON texts
-    mutable std::vector<DocumentJournal*> journals;   ///< open transactions, innermost last
+    mutable std::vector<DocumentJournal*> journals;  ///< open transactions, innermost last
     /// Elements deleted while a transaction is open, kept so that a rollback puts them back where they were.
     std::map<ElementId, OwnerPtr<Element>> deletedInTransaction;
     IRegenerator* regenerator = nullptr;         ///< one of the parts; upgrade routines ask for it once per element

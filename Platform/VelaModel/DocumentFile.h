@@ -54,8 +54,7 @@ public:
     static bool Save(const Document& document, const std::wstring& path,
                      const std::set<std::wstring>& requiredModules = {});
     /// Writes the document and its companions; false with the reason (the system's text) in why.
-    static bool Save(const Document& document, const std::wstring& path, const SaveOptions& options,
-                     std::string& why);
+    static bool Save(const Document& document, const std::wstring& path, const SaveOptions& options, std::string& why);
     /// Reads a document, and into requiredModules (when given) the modules the file names. Throws ReadError
     /// when the file cannot be read, std::bad_alloc when memory runs out, and std::runtime_error (or a JSON
     /// error) for a file that is not a whole stored document.

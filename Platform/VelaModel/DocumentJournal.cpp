@@ -28,8 +28,8 @@ void DocumentJournal::NoteElement(const Element& element)
         return;
     const auto place = elementStates.lower_bound(id.AsInt64());
     if (place == elementStates.end() || place->first != id.AsInt64())
-        elementStates.emplace_hint(place, id.AsInt64(),
-                                   std::make_pair(const_cast<Element*>(&element), DocumentStorage::KeepElement(element)));
+        elementStates.emplace_hint(
+            place, id.AsInt64(), std::make_pair(const_cast<Element*>(&element), DocumentStorage::KeepElement(element)));
 }
 
 void DocumentJournal::NoteDeletedElement(const ElementId& id)

@@ -189,9 +189,9 @@ void DocumentStorage::Loader::Category(const nlohmann::json& entry)
     const UniIdentity uid = storage::Identity(storage::Field(entry, "uid"));
     const std::wstring name = storage::Text(storage::Field(entry, "name"));
     const std::wstring description = storage::Text(storage::Field(entry, "description"));
-    OwnerPtr<ICategory> category = entry.contains("parent")
-                                       ? ICategory::Create(uid, storage::Identity(entry.at("parent")), name, description)
-                                       : ICategory::Create(uid, name, description);
+    OwnerPtr<ICategory> category =
+        entry.contains("parent") ? ICategory::Create(uid, storage::Identity(entry.at("parent")), name, description)
+                                 : ICategory::Create(uid, name, description);
     if (!document.categoryLibrary.InsertCategory(std::move(category)))
         storage::Damaged("two categories " + StringUtil::ToUtf8(uid.GetGuidString()));
 }

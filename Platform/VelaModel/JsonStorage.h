@@ -86,8 +86,9 @@ T Integer(const nlohmann::json& stored, T low = std::numeric_limits<T>::min(), T
     static_assert(std::is_integral_v<T> && sizeof(T) <= 8);
     if (stored.is_number_unsigned() || (stored.is_number_integer() && stored.get<std::int64_t>() >= 0))
     {
-        const std::uint64_t value = stored.is_number_unsigned() ? stored.get<std::uint64_t>()
-                                                                : static_cast<std::uint64_t>(stored.get<std::int64_t>());
+        const std::uint64_t value = stored.is_number_unsigned()
+                                        ? stored.get<std::uint64_t>()
+                                        : static_cast<std::uint64_t>(stored.get<std::int64_t>());
         bool inRange = false;
         if constexpr (std::is_signed_v<T>)
             inRange = high >= 0 && value <= static_cast<std::uint64_t>(high) &&
@@ -122,12 +123,22 @@ inline std::wstring Text(const nlohmann::json& stored)
 inline void IdentityText(const UniIdentity& identity, std::string& text)
 {
     const GUID& guid = identity.GetGuid();
-    const std::uint8_t bytes[16] = {static_cast<std::uint8_t>(guid.Data1 >> 24), static_cast<std::uint8_t>(guid.Data1 >> 16),
-                                    static_cast<std::uint8_t>(guid.Data1 >> 8),  static_cast<std::uint8_t>(guid.Data1),
-                                    static_cast<std::uint8_t>(guid.Data2 >> 8),  static_cast<std::uint8_t>(guid.Data2),
-                                    static_cast<std::uint8_t>(guid.Data3 >> 8),  static_cast<std::uint8_t>(guid.Data3),
-                                    guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3],
-                                    guid.Data4[4], guid.Data4[5], guid.Data4[6], guid.Data4[7]};
+    const std::uint8_t bytes[16] = {static_cast<std::uint8_t>(guid.Data1 >> 24),
+                                    static_cast<std::uint8_t>(guid.Data1 >> 16),
+                                    static_cast<std::uint8_t>(guid.Data1 >> 8),
+                                    static_cast<std::uint8_t>(guid.Data1),
+                                    static_cast<std::uint8_t>(guid.Data2 >> 8),
+                                    static_cast<std::uint8_t>(guid.Data2),
+                                    static_cast<std::uint8_t>(guid.Data3 >> 8),
+                                    static_cast<std::uint8_t>(guid.Data3),
+                                    guid.Data4[0],
+                                    guid.Data4[1],
+                                    guid.Data4[2],
+                                    guid.Data4[3],
+                                    guid.Data4[4],
+                                    guid.Data4[5],
+                                    guid.Data4[6],
+                                    guid.Data4[7]};
     static const char digits[] = "0123456789ABCDEF";
     text.assign(38, '-');
     text.front() = '{';
@@ -172,7 +183,8 @@ inline UniIdentity Identity(const nlohmann::json& stored)
     if (!canonical)
         Damaged("a GUID in upper case within braces expected");
     GUID guid{};
-    guid.Data1 = std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+    guid.Data1 =
+        std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
     guid.Data2 = static_cast<std::uint16_t>(bytes[4] << 8 | bytes[5]);
     guid.Data3 = static_cast<std::uint16_t>(bytes[6] << 8 | bytes[7]);
     for (int i = 0; i < 8; ++i)

@@ -66,9 +66,9 @@ UserTransaction::~UserTransaction()
     std::string error;
     if (!journal->Rollback(error))
         // A state that cannot be read back leaves that object as it was; everything else is restored.
-        DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(
-            __FILE__, __LINE__, "vela::UserTransaction::~UserTransaction", StringUtil::FromUtf8(error), L"vela",
-            L"2026-12-25");
+        DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(__FILE__, __LINE__,
+                                                             "vela::UserTransaction::~UserTransaction",
+                                                             StringUtil::FromUtf8(error), L"vela", L"2026-12-25");
     document.modified = modifiedBefore;
     if (UserTransaction::Record* record = Records().Find(recordNumber))
         record->rolledBack = true;

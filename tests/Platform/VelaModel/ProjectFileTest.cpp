@@ -43,8 +43,7 @@ protected:
         qxtest::PlatformTest::SetUp();
         document = vela::Document::CreateProject();
         ASSERT_TRUE(qx::NewTarnProjectDocumentInitializer().InitializeDocument(document.get()));
-        QxGraphicsStyleFilter().InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForProject(
-            document.get());
+        QxGraphicsStyleFilter().InitializeGraphicsStyleAndGraphicsMaterialOfBuiltInCategoriesForProject(document.get());
         path = folder.Path("house.qxp");
         ASSERT_TRUE(vela::DocumentFile::Save(*document, path));
         saved = json::parse(ReadBytes(path));
@@ -168,8 +167,7 @@ TEST_F(ProjectFileTest, EveryDamageIsRefusedAsADamagedFile)
         {"graphicsMaterials a text", [](json& f) { f["document"]["parts"]["graphicsMaterials"] = "x"; }},
         {"a colour of 4294967303",
          [this](json& f) { ElementOfKind(f, "vela::GraphicsMaterial")["fields"]["color"][0] = 4294967303u; }},
-        {"a line-width mode of 2^32+1",
-         [this](json& f)
+        {"a line-width mode of 2^32+1", [this](json& f)
          { ElementOfKind(f, "vela::GraphicsStyle")["fields"]["style"]["cutLineWidthMode"] = 4294967297u; }},
         {"a detail level of 1e300",
          [this](json& f) { ElementOfKind(f, "qx::TarnPlanView")["fields"]["input"]["detailLevel"] = 1e300; }},
@@ -210,8 +208,7 @@ TEST_F(ProjectFileTest, EveryDamageIsRefusedAsADamagedFile)
     }
     const std::string text = saved.dump();
     const std::vector<std::pair<const char*, std::string>> texts = {
-        {"the last of two element arrays empty",
-         text.substr(0, text.size() - 1) + R"(,"document":{"elements":[]}})"},
+        {"the last of two element arrays empty", text.substr(0, text.size() - 1) + R"(,"document":{"elements":[]}})"},
         {"a key twice inside the document", std::string(R"({"document":{"kind":"family",)") + text.substr(13)},
         {"a trailing second value", text + "{}"},
         {"a cut-off file", text.substr(0, text.size() / 2)},
