@@ -52,7 +52,7 @@ std::string MakeFile(Content content, std::int64_t count)
     if (content == Content::Elements)
         for (std::int64_t i = 0; i < count; ++i)
             document.AddElement(vela::MakeOwner<vela::Element>(uids[i % uids.size()], L"element"));
-    const std::string path = FilePath(content == Content::Elements ? "elements.qxp" : "categories.qxp");
+    std::string path = FilePath(content == Content::Elements ? "elements.qxp" : "categories.qxp");
     if (!vela::DocumentFile::Save(document, vela::StringUtil::FromUtf8(path)))
         throw std::runtime_error("cannot write " + path);
     return path;

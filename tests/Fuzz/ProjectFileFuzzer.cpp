@@ -50,7 +50,8 @@ std::string SaveBack(const vela::Document& document, const std::set<std::wstring
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string input = Folder() + "/input.qxp";
-    std::ofstream(input, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
+    std::ofstream(input, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::set<std::wstring> modules;
     vela::OwnerPtr<vela::Document> document;
     try

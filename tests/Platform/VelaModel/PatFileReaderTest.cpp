@@ -18,6 +18,7 @@ using vela::PatFileReader;
 std::vector<std::wstring> NamesOf(const std::vector<vela::OwnerPtr<vela::FillPatternData>>& patterns)
 {
     std::vector<std::wstring> names;
+    names.reserve(patterns.size());
     for (const auto& pattern : patterns)
         names.push_back(pattern->GetName());
     return names;
