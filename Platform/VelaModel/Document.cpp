@@ -179,6 +179,9 @@ ElementId Document::AddElement(OwnerPtr<Element> element)
     if (nameIndex)
         if (const IElementBasicInformation* information = element->GetBasicInformation())
             nameIndex->Add(information->GetCategoryUid(), information->GetName());
+    for (auto& [key, index] : kindIndex)
+        if (index.accepts(element.get()))
+            index.ids.insert(id);
     elements[id] = std::move(element);
     modified = true;
     return id;
@@ -194,6 +197,8 @@ bool Document::DeleteElement(const ElementId& id)
     if (nameIndex && found->second)
         if (const IElementBasicInformation* information = found->second->GetBasicInformation())
             nameIndex->Remove(information->GetCategoryUid(), information->GetName());
+    for (auto& [key, index] : kindIndex)
+        index.ids.erase(id);
     if (!journals.empty())
     {
         JournalElement(id);
@@ -216,6 +221,28 @@ ElementNameIndex& Document::GetNameIndex()
                 nameIndex->Add(information->GetCategoryUid(), information->GetName());
     }
     return *nameIndex;
+}
+
+std::vector<IElement*> Document::GetElementsOfKind(const std::string& key,
+                                                   const std::function<bool(IElement*)>& accepts)
+{
+    auto place = kindIndex.find(key);
+    if (place == kindIndex.end())
+    {
+        place = kindIndex.emplace(key, KindIndex{accepts, {}}).first;
+        for (const auto& [id, element] : elements)
+            if (element && accepts(element.get()))
+                place->second.ids.insert(place->second.ids.end(), id);
+    }
+    std::vector<IElement*> found;
+    found.reserve(place->second.ids.size());
+    for (const ElementId& id : place->second.ids)
+    {
+        if (!journals.empty())
+            JournalElement(id);
+        found.push_back(elements.at(id).get());
+    }
+    return found;
 }
 
 void Document::OnNameChanged(const UniIdentity& oldCategory, const std::wstring& oldName,

@@ -9,7 +9,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <map>
+#include <set>
 
 namespace vela
 {
@@ -64,6 +66,10 @@ public:
     ElementId AddEmptyElementSlot(const UniIdentity& category = UniIdentity());
     /// The names of the elements by category, built on first use and kept up to date from then on.
     ElementNameIndex& GetNameIndex();
+    /// The elements the test accepts, in id order. The ids are kept under the key (the test must be the same
+    /// for a key and fixed for an element's life) and follow adds and deletes, so a query does not walk the
+    /// document. Within a transaction only the elements handed out are kept for a rollback.
+    std::vector<IElement*> GetElementsOfKind(const std::string& key, const std::function<bool(IElement*)>& accepts);
 
     /// How many times SetModified was called, and with what last.
     int GetSetModifiedCallCount() const { return setModifiedCalls; }
@@ -131,5 +137,11 @@ private:
     std::map<ElementId, OwnerPtr<Element>> deletedInTransaction;
     IRegenerator* regenerator = nullptr;         ///< one of the parts; upgrade routines ask for it once per element
     std::unique_ptr<ElementNameIndex> nameIndex; ///< null until first asked for
+    struct KindIndex
+    {
+        std::function<bool(IElement*)> accepts;
+        std::set<ElementId> ids;
+    };
+    std::map<std::string, KindIndex> kindIndex; ///< by key, each built on first use; emptied when elements are replaced
 };
 } // namespace vela

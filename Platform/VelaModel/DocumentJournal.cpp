@@ -89,6 +89,7 @@ bool DocumentJournal::Rollback(std::string& error)
             restore([&] { part->Load(found->second); });
     }
     document.nextId = nextIdAtOpen;
+    document.kindIndex.clear(); // the elements came and went behind it
     if (!elementStates.empty() || !deleted.empty() || elements.size() != elementCountAtOpen)
         document.nameIndex.reset(); // built again on first use
     return whole;

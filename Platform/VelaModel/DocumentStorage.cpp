@@ -177,6 +177,7 @@ DocumentStorage::Loader::Loader(Document& document, bool libraryOnly) : document
     if (!libraryOnly)
     {
         document.nameIndex.reset();
+        document.kindIndex.clear();
         document.elements.clear();
         document.emptySlotCategories.clear();
         document.unknownParts.clear();

@@ -39,6 +39,13 @@ template <class T> std::vector<T*> ElementsOf(IDocument* document)
     std::vector<T*> found;
     if (!document)
         return found;
+    if (auto* concrete = dynamic_cast<Document*>(document))
+    {
+        for (IElement* element : concrete->GetElementsOfKind(T::ClassType(), [](IElement* element)
+                                                             { return quick_cast<T>(element) != nullptr; }))
+            found.push_back(quick_cast<T>(element));
+        return found;
+    }
     for (IElement* element : document->GetAllElements())
         if (T* cast = quick_cast<T>(element))
             found.push_back(cast);

@@ -3,6 +3,7 @@
 
 #include "VelaModel/FillPatternData.h"
 #include "VelaModelInterface/IFillPattern.h"
+#include "VelaModelInterface/IUserTransaction.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,31 @@ TEST_F(FillPatternTest, FoundByExactNameAndCreatedOncePerName)
     EXPECT_FALSE(cross->SetFillPatternData(nullptr));
     EXPECT_TRUE(cross->SetFillPatternData(Data(L"CROSS", 7.0)));
     EXPECT_EQ(7.0, cross->GetFillPatternData()->GetLines().at(0).deltaY);
+}
+
+TEST_F(FillPatternTest, LookupFollowsDeletesRollbacksAndLoads)
+{
+    const auto find = [&](const wchar_t* name)
+    { return vela::IFillPattern::GetFillPatternByName(document.get(), name); };
+    vela::IFillPattern* cross = vela::IFillPattern::Create(document.get(), Data(L"CROSS", 1.0));
+    ASSERT_EQ(cross, find(L"CROSS"));
+    const nlohmann::json withCross = document->ToJson();
+    {
+        auto transaction = vela::IUserTransaction::Create(document.get(), L"t", false);
+        ASSERT_NE(nullptr, transaction);
+        ASSERT_NE(nullptr, vela::IFillPattern::Create(document.get(), Data(L"SOLID", 1.0)));
+        ASSERT_TRUE(document->DeleteElement(dynamic_cast<vela::IElement*>(cross)->GetElementId()));
+        EXPECT_EQ(nullptr, find(L"CROSS"));
+        EXPECT_NE(nullptr, find(L"SOLID"));
+    }
+    EXPECT_EQ(cross, find(L"CROSS"));
+    EXPECT_EQ(nullptr, find(L"SOLID"));
+
+    vela::IFillPattern::Create(document.get(), Data(L"SOLID", 1.0));
+    ASSERT_NE(nullptr, find(L"SOLID"));
+    document->FromJson(withCross);
+    EXPECT_EQ(nullptr, find(L"SOLID"));
+    EXPECT_NE(nullptr, find(L"CROSS"));
 }
 
 TEST_F(FillPatternTest, StoredWithEveryLineAndSetting)
