@@ -72,23 +72,21 @@ Document::~Document()
 {
     // Parts may refer to elements; they go first.
     parts.clear();
-    elements.clear();
+    elements.Clear();
 }
 
 IElement* Document::GetElement(const ElementId& id)
 {
-    const auto found = elements.find(id);
-    if (found == elements.end())
-        return nullptr;
-    if (!journals.empty())
-        JournalElement(id);
-    return found->second.get();
+    Element* found = elements.Find(id);
+    if (found && !journals.empty())
+        for (DocumentJournal* journal : journals)
+            journal->NoteElement(*found);
+    return found;
 }
 
 const IElement* Document::GetElement(const ElementId& id) const
 {
-    const auto found = elements.find(id);
-    return found == elements.end() ? nullptr : found->second.get();
+    return elements.Find(id);
 }
 
 void Document::SetModified(bool value)
@@ -182,7 +180,7 @@ ElementId Document::AddElement(OwnerPtr<Element> element)
     for (auto& [key, index] : kindIndex)
         if (index.accepts(element.get()))
             index.ids.insert(id);
-    elements[id] = std::move(element);
+    elements.Put(id, std::move(element));
     modified = true;
     return id;
 }
@@ -191,11 +189,11 @@ bool Document::DeleteElement(const ElementId& id)
 {
     modified = true;
     emptySlotCategories.erase(id);
-    const auto found = elements.find(id);
-    if (found == elements.end())
+    OwnerPtr<Element>* slot = elements.Slot(id);
+    if (!slot)
         return false;
-    if (nameIndex && found->second)
-        if (const IElementBasicInformation* information = found->second->GetBasicInformation())
+    if (nameIndex && *slot)
+        if (const IElementBasicInformation* information = (*slot)->GetBasicInformation())
             nameIndex->Remove(information->GetCategoryUid(), information->GetName());
     for (auto& [key, index] : kindIndex)
         index.ids.erase(id);
@@ -204,9 +202,9 @@ bool Document::DeleteElement(const ElementId& id)
         JournalElement(id);
         for (DocumentJournal* journal : journals)
             journal->NoteDeletedElement(id);
-        deletedInTransaction[id] = std::move(found->second);
+        deletedInTransaction[id] = std::move(*slot);
     }
-    elements.erase(found);
+    elements.Erase(id);
     return true;
 }
 
@@ -240,7 +238,7 @@ std::vector<IElement*> Document::GetElementsOfKind(const std::string& key,
     {
         if (!journals.empty())
             JournalElement(id);
-        found.push_back(elements.at(id).get());
+        found.push_back(elements.Find(id));
     }
     return found;
 }
@@ -259,7 +257,7 @@ ElementId Document::AddEmptyElementSlot(const UniIdentity& category)
     if (nextId == std::numeric_limits<std::int64_t>::max())
         return ElementId::InvalidID;
     const ElementId id(nextId++);
-    elements[id] = nullptr;
+    elements.Put(id, nullptr);
     emptySlotCategories[id] = category;
     return id;
 }
@@ -285,10 +283,9 @@ void Document::FromJson(const nlohmann::json& stored)
 
 void Document::JournalElement(const ElementId& id) const
 {
-    const auto found = elements.find(id);
-    if (found != elements.end() && found->second)
+    if (const Element* found = elements.Find(id))
         for (DocumentJournal* journal : journals)
-            journal->NoteElement(*found->second);
+            journal->NoteElement(*found);
 }
 
 void Document::JournalAllElements() const

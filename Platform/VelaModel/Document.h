@@ -5,6 +5,7 @@
 #include "VelaModel/DocumentPart.h"
 #include "VelaModel/Element.h"
 #include "VelaModel/ElementNameIndex.h"
+#include "VelaModel/ElementTable.h"
 #include "VelaModelInterface/IDocument.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -128,7 +129,7 @@ private:
     std::vector<std::wstring> callRecord;
     std::int64_t nextId = 1;
     CategoryLibrary categoryLibrary;
-    std::map<ElementId, OwnerPtr<Element>> elements;
+    ElementTable elements;
     std::map<ElementId, UniIdentity> emptySlotCategories;
     std::vector<OwnerPtr<DocumentPart>> parts;
     std::map<std::string, std::string> unknownParts; ///< stored parts no registered part reads, as JSON texts

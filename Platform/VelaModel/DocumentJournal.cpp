@@ -55,13 +55,13 @@ bool DocumentJournal::Rollback(std::string& error)
 {
     auto& elements = document.elements;
     if (document.nextId != nextIdAtOpen) // ids only grow, so the added elements are those from nextIdAtOpen on
-        elements.erase(elements.lower_bound(ElementId(nextIdAtOpen)), elements.end());
+        elements.EraseFrom(ElementId(nextIdAtOpen));
     for (const ElementId& id : deleted)
     {
         const auto kept = document.deletedInTransaction.find(id);
         if (kept != document.deletedInTransaction.end())
         {
-            elements[id] = std::move(kept->second);
+            elements.Put(id, std::move(kept->second));
             document.deletedInTransaction.erase(kept);
         }
     }

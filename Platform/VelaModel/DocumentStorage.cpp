@@ -178,7 +178,7 @@ DocumentStorage::Loader::Loader(Document& document, bool libraryOnly) : document
     {
         document.nameIndex.reset();
         document.kindIndex.clear();
-        document.elements.clear();
+        document.elements.Clear();
         document.emptySlotCategories.clear();
         document.unknownParts.clear();
     }
@@ -222,7 +222,7 @@ void DocumentStorage::Loader::Element(const nlohmann::json& entry)
     element->SaveFields(fields);
     if (!(fields.is_null() && entry.at("fields").empty()) && !element->ReadAnOlderForm())
         CheckStoresBack(entry.at("fields"), fields, "an element");
-    if (!document.elements.emplace(id, std::move(element)).second)
+    if (!document.elements.Add(id, element))
         storage::Damaged("two elements with the id " + std::to_string(id.AsInt64()));
     highestId = std::max(highestId, id.AsInt64());
 }

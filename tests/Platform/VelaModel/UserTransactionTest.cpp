@@ -74,13 +74,14 @@ TEST_F(UserTransactionTest, RollbackKeepsElementsWhereTheyWere)
     for (const bool nested : {false, true})
     {
         SCOPED_TRACE(nested ? "an inner transaction committed inside" : "one transaction");
+        vela::ElementId added;
         {
             auto outer = vela::IUserTransaction::Create(document.get(), L"outer", false);
             auto inner = nested ? vela::IUserTransaction::Create(document.get(), L"inner", false) : nullptr;
             document->GetElement(edited)->GetBasicInformation()->SetName(L"新");
             document->GetElement(edited)->GetBasicInformation()->SetCategoryUid(V::BICU_DOOR);
             EXPECT_TRUE(document->DeleteElement(deleted));
-            document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_DOOR, L"门"));
+            added = document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_DOOR, L"门"));
             if (inner)
             {
                 EXPECT_TRUE(inner->Commit());
@@ -90,6 +91,7 @@ TEST_F(UserTransactionTest, RollbackKeepsElementsWhereTheyWere)
         EXPECT_EQ(addresses[0], document->GetElement(untouched));
         EXPECT_EQ(addresses[1], document->GetElement(edited));
         EXPECT_EQ(addresses[2], document->GetElement(deleted));
+        EXPECT_EQ(nullptr, document->GetElement(added)); // gone from the lookups too, not only from the walks
     }
 }
 
