@@ -42,30 +42,49 @@ const std::vector<UniIdentity> kNoChildren;
 
 UidTree::UidTree(const UniIdentity& root) : root(root), cloneBehavior(new UidTreeCloneBehavior(*this, cloneMode))
 {
-    nodes[root];
+    nodes.emplace_back(root);
+    slotOf.Insert(root, kRootSlot);
 }
 
 UidTree::UidTree(const UidTree& other)
-    : IUidTree(other), root(other.root), nodes(other.nodes), cloneBehavior(new UidTreeCloneBehavior(*this, cloneMode))
+    : IUidTree(other), root(other.root), nodes(other.nodes), slotOf(other.slotOf), freeSlots(other.freeSlots),
+      cloneBehavior(new UidTreeCloneBehavior(*this, cloneMode))
 {
-    for (auto& [uid, node] : nodes)
-        for (auto child = node.children.begin(); child != node.children.end(); ++child)
-            nodes[*child].place = child;
 }
 
 UidTree::~UidTree() = default;
 
 VELA_DEFINE_QUERY_OBJECT(UidTree, IUidTree, "vela::UidTree")
 
+UidTree::Slot UidTree::Find(const UniIdentity& uid) const
+{
+    return slotOf.Find(uid, [this](Slot slot) -> const UniIdentity& { return nodes[slot].uid; });
+}
+
+UidTree::Slot UidTree::NewSlot(const UniIdentity& uid)
+{
+    if (freeSlots == kNoSlot)
+    {
+        nodes.emplace_back(uid);
+        return static_cast<Slot>(nodes.size() - 1);
+    }
+    const Slot slot = freeSlots;
+    freeSlots = nodes[slot].next;
+    nodes[slot] = Node(uid);
+    return slot;
+}
+
 const std::vector<UniIdentity>& UidTree::GetChildren(const UniIdentity& node) const
 {
-    const auto found = nodes.find(node);
-    if (found == nodes.end())
+    const Slot slot = Find(node);
+    if (slot == kNoSlot)
         return kNoChildren;
-    const Node& held = found->second;
+    const Node& held = nodes[slot];
     if (held.childListStale)
     {
-        held.childList.assign(held.children.begin(), held.children.end());
+        held.childList.clear();
+        for (Slot child = held.first; child != kNoSlot; child = nodes[child].next)
+            held.childList.push_back(nodes[child].uid);
         held.childListStale = false;
     }
     return held.childList;
@@ -73,30 +92,38 @@ const std::vector<UniIdentity>& UidTree::GetChildren(const UniIdentity& node) co
 
 bool UidTree::ContainsUid(const UniIdentity& node) const
 {
-    return nodes.count(node) != 0;
+    return Find(node) != kNoSlot;
 }
 
-bool UidTree::IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& node) const
+bool UidTree::IsAncestorOrSelf(Slot candidate, Slot node) const
 {
     // Walks up from node; the tree holds no cycle, so the walk ends at the root.
-    for (UniIdentity current = node;;)
-    {
+    for (Slot current = node; current != kNoSlot; current = nodes[current].parent)
         if (current == candidate)
             return true;
-        if (current == root)
-            return false;
-        const auto found = nodes.find(current);
-        if (found == nodes.end())
-            return false;
-        current = found->second.parent;
-    }
+    return false;
 }
 
-void UidTree::Detach(const Node& node)
+void UidTree::Detach(Slot node)
 {
-    Node& parent = nodes.find(node.parent)->second;
-    parent.children.erase(node.place);
+    Node& held = nodes[node];
+    Node& parent = nodes[held.parent];
+    (held.previous == kNoSlot ? parent.first : nodes[held.previous].next) = held.next;
+    (held.next == kNoSlot ? parent.last : nodes[held.next].previous) = held.previous;
+    held.previous = held.next = kNoSlot;
     parent.childListStale = true;
+}
+
+void UidTree::Append(Slot parent, Slot child)
+{
+    Node& parentNode = nodes[parent];
+    Node& childNode = nodes[child];
+    childNode.parent = parent;
+    childNode.previous = parentNode.last;
+    (parentNode.last == kNoSlot ? parentNode.first : nodes[parentNode.last].next) = child;
+    parentNode.last = child;
+    if (!parentNode.childListStale)
+        parentNode.childList.push_back(childNode.uid);
 }
 
 bool UidTree::AddChild(const UniIdentity& parent, const UniIdentity& child)
@@ -110,27 +137,27 @@ bool UidTree::Link(const UniIdentity& parent, const UniIdentity& child)
 {
     if (child == root)
         return false;
-    auto parentEntry = nodes.find(parent);
-    if (parentEntry == nodes.end())
+    Slot parentSlot = Find(parent);
+    if (parentSlot == kNoSlot)
     {
-        Link(root, parent);
-        parentEntry = nodes.find(parent);
+        parentSlot = NewSlot(parent);
+        slotOf.Insert(parent, parentSlot);
+        Append(kRootSlot, parentSlot);
     }
-    const auto [childEntry, added] = nodes.try_emplace(child);
-    Node& childNode = childEntry->second;
-    if (!added)
+    Slot childSlot = Find(child);
+    if (childSlot == kNoSlot)
     {
-        if (childNode.parent == parent)
-            return true;
-        if (IsAncestorOrSelf(child, parent))
-            return false;
-        Detach(childNode);
+        childSlot = NewSlot(child);
+        slotOf.Insert(child, childSlot);
+        Append(parentSlot, childSlot);
+        return true;
     }
-    Node& parentNode = parentEntry->second;
-    childNode.parent = parent;
-    childNode.place = parentNode.children.insert(parentNode.children.end(), child);
-    if (!parentNode.childListStale)
-        parentNode.childList.push_back(child);
+    if (nodes[childSlot].parent == parentSlot)
+        return true;
+    if (IsAncestorOrSelf(childSlot, parentSlot))
+        return false;
+    Detach(childSlot);
+    Append(parentSlot, childSlot);
     return true;
 }
 
@@ -138,21 +165,23 @@ bool UidTree::RemoveUid(const UniIdentity& node)
 {
     if (node == root)
         return false;
-    auto found = nodes.find(node);
-    if (found == nodes.end())
+    const Slot slot = Find(node);
+    if (slot == kNoSlot)
         return false;
-    Detach(found->second);
-    std::vector<UniIdentity> pending;
-    for (;;)
+    Detach(slot);
+    std::vector<Slot> pending{slot};
+    while (!pending.empty())
     {
-        const auto& children = found->second.children;
-        pending.insert(pending.end(), children.begin(), children.end());
-        nodes.erase(found);
-        if (pending.empty())
-            return true;
-        found = nodes.find(pending.back());
+        const Slot current = pending.back();
         pending.pop_back();
+        for (Slot child = nodes[current].first; child != kNoSlot; child = nodes[child].next)
+            pending.push_back(child);
+        slotOf.Erase(nodes[current].uid, current);
+        nodes[current] = Node();
+        nodes[current].next = freeSlots;
+        freeSlots = current;
     }
+    return true;
 }
 
 ICloneBehavior* UidTree::GetCloneBehavior() const
@@ -162,21 +191,24 @@ ICloneBehavior* UidTree::GetCloneBehavior() const
 
 UniIdentity UidTree::GetParent(const UniIdentity& node) const
 {
-    const auto found = nodes.find(node);
-    return (found == nodes.end() || node == root) ? UniIdentity() : found->second.parent;
+    const Slot slot = Find(node);
+    return (slot == kNoSlot || slot == kRootSlot) ? UniIdentity() : nodes[nodes[slot].parent].uid;
 }
 
 std::vector<UniIdentity> UidTree::GetAllUids() const
 {
     std::vector<UniIdentity> all;
-    std::vector<UniIdentity> pending(GetChildren(root).rbegin(), GetChildren(root).rend());
+    all.reserve(slotOf.Size() - 1);
+    std::vector<Slot> pending;
+    for (Slot child = nodes[kRootSlot].last; child != kNoSlot; child = nodes[child].previous)
+        pending.push_back(child);
     while (!pending.empty())
     {
-        const UniIdentity current = pending.back();
+        const Node& current = nodes[pending.back()];
         pending.pop_back();
-        all.push_back(current);
-        const auto& children = GetChildren(current);
-        pending.insert(pending.end(), children.rbegin(), children.rend());
+        all.push_back(current.uid);
+        for (Slot child = current.last; child != kNoSlot; child = nodes[child].previous)
+            pending.push_back(child);
     }
     return all;
 }

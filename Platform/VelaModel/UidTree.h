@@ -1,11 +1,10 @@
 // The platform's uid tree: parent and child links with an index, and a clone behaviour.
 #pragma once
 
+#include "VelaModel/UidTreeIndex.h"
 #include "VelaModelInterface/IUidTree.h"
 
-#include <list>
 #include <memory>
-#include <unordered_map>
 
 namespace vela
 {
@@ -44,34 +43,52 @@ public:
     UniIdentity GetParent(const UniIdentity& node) const;
     /// Every node but the root, depth first in child order.
     std::vector<UniIdentity> GetAllUids() const;
-    std::size_t GetNodeCount() const { return nodes.size(); }
+    std::size_t GetNodeCount() const { return slotOf.Size(); }
 
     void SetCloneMode(CloneMode mode) { cloneMode = mode; }
     /// Every AddChild call received while call recording is on, in order, whatever its outcome.
     const std::vector<std::pair<UniIdentity, UniIdentity>>& GetAddChildCalls() const { return addChildCalls; }
 
 private:
-    // A node knows its place among its parent's children, so that taking it out needs no search.
+    using Slot = UidTreeIndex::Slot;
+    static constexpr Slot kNoSlot = UidTreeIndex::kNoSlot;
+    static constexpr Slot kRootSlot = 0;
+
+    // Nodes sit in one array and link to each other by slot, so that a clone copies the array and the index as
+    // they are. A node knows its neighbours among its parent's children, so that taking it out needs no search.
     struct Node
     {
         Node() = default;
-        // A copy's place is set by the tree that holds it; its child list is built when first asked for.
-        Node(const Node& other) : parent(other.parent), children(other.children), childListStale(true) {}
+        explicit Node(const UniIdentity& uid) : uid(uid) {}
+        // A copy's child list is built when first asked for.
+        Node(const Node& other)
+            : uid(other.uid), parent(other.parent), first(other.first), last(other.last), previous(other.previous),
+              next(other.next), childListStale(true)
+        {
+        }
+        Node(Node&&) noexcept = default;
         Node& operator=(const Node&) = delete;
+        Node& operator=(Node&&) noexcept = default;
 
-        UniIdentity parent;
-        std::list<UniIdentity> children;
-        std::list<UniIdentity>::iterator place;     // in the parent's children; unset for the root
+        UniIdentity uid;
+        Slot parent = kNoSlot;
+        Slot first = kNoSlot, last = kNoSlot;       // the first and last child
+        Slot previous = kNoSlot, next = kNoSlot;    // siblings; next also chains the free slots
         mutable std::vector<UniIdentity> childList; // children as GetChildren gives them
         mutable bool childListStale = false;        // kept on appends, rebuilt after a removal
     };
 
-    bool IsAncestorOrSelf(const UniIdentity& candidate, const UniIdentity& node) const;
-    void Detach(const Node& node);
+    Slot Find(const UniIdentity& uid) const;
+    Slot NewSlot(const UniIdentity& uid);
+    bool IsAncestorOrSelf(Slot candidate, Slot node) const;
+    void Detach(Slot node);
+    void Append(Slot parent, Slot child);
     bool Link(const UniIdentity& parent, const UniIdentity& child);
 
     UniIdentity root;
-    std::unordered_map<UniIdentity, Node> nodes; // the root is a node too
+    std::vector<Node> nodes; // the root is the first
+    UidTreeIndex slotOf;     // every node held
+    Slot freeSlots = kNoSlot;
     CloneMode cloneMode = CloneMode::Normal;
     std::unique_ptr<ICloneBehavior> cloneBehavior;
     std::vector<std::pair<UniIdentity, UniIdentity>> addChildCalls;

@@ -124,16 +124,6 @@ private:
             Warn(__LINE__, function, L"父类别成环");
         return base.depth;
     }
-
-    // Only a node the tree holds can be anyone's child, so the tree's index answers most lookups.
-    static bool HasChild(const vela::IUidTree& tree, const vela::UniIdentity& parent, const vela::UniIdentity& child)
-    {
-        if (!tree.ContainsUid(child))
-            return false;
-        const auto& children = tree.GetChildren(parent);
-        return std::any_of(children.begin(), children.end(),
-                           [&child](const vela::UniIdentity& entry) { return entry.GetGuid() == child.GetGuid(); });
-    }
 };
 
 /// Orders parent groups by the composition depth of their parent category, shallow first.
@@ -205,9 +195,9 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
             Warn(__LINE__, function, L"category为空！");
             continue;
         }
+        // RemoveUid leaves the tree as it is for an identity that it does not hold.
         const vela::UniIdentity uid = category->GetUid();
-        if (newTree->ContainsUid(uid))
-            newTree->RemoveUid(uid);
+        newTree->RemoveUid(uid);
         if (!category->HasParent())
             continue;
         const vela::UniIdentity parentUid = category->GetParentUid();
@@ -224,6 +214,12 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
             groups[entry->second].childUids.push_back(uid);
     }
 
+    // Each group's parent category, looked up once for its depth and for its place.
+    std::vector<const vela::ICategory*> parents;
+    parents.reserve(groups.size());
+    for (const CategoryParentGroup& group : groups)
+        parents.push_back(library->GetCategory(group.parentUid));
+
     // The order LessByCompositionDeepness gives, with each parent's depth computed once. A sort compares every
     // group when there are two or more, and none when there is one, so the depth warnings are raised then only.
     // Stable, so that groups of equal depth keep library order and the result does not vary between runs.
@@ -232,10 +228,11 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
     if (groups.size() > 1)
     {
         DeepnessMemo memo;
+        memo.reserve(groups.size());
         std::vector<int> depths;
         depths.reserve(groups.size());
-        for (const CategoryParentGroup& group : groups)
-            depths.push_back(DeepnessOf(document, library->GetCategory(group.parentUid), memo));
+        for (const vela::ICategory* parent : parents)
+            depths.push_back(DeepnessOf(document, parent, memo));
         std::stable_sort(order.begin(), order.end(),
                          [&depths](std::size_t first, std::size_t second) { return depths[first] < depths[second]; });
     }
@@ -243,7 +240,7 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
     for (const std::size_t index : order)
     {
         const CategoryParentGroup& group = groups[index];
-        const vela::ICategory* parentCategory = library->GetCategory(group.parentUid);
+        const vela::ICategory* parentCategory = parents[index];
         if (!parentCategory)
         {
             Warn(__LINE__, function, L"parentCategory为空！");
@@ -257,8 +254,8 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
                 Warn(__LINE__, function, L"parentUid无效");
             if (!parentUid.IsValid())
                 Warn(__LINE__, function, L"childUid无效");
-            if (!HasChild(*newTree, above, parentUid))
-                newTree->AddChild(above, parentUid);
+            // The tree does not hold the parent, so it is no one's child yet.
+            newTree->AddChild(above, parentUid);
         }
         for (const vela::UniIdentity& child : group.childUids)
         {
@@ -272,8 +269,7 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
                 Warn(__LINE__, function, L"childUid无效");
                 continue;
             }
-            if (!HasChild(*newTree, group.parentUid, child))
-                newTree->AddChild(group.parentUid, child);
+            newTree->AddChild(group.parentUid, child);
         }
     }
     return newTree;

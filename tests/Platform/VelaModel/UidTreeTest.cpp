@@ -116,6 +116,49 @@ TEST_F(UidTreeTest, RemovalsAndMovesKeepSiblingOrderAndLeaveClonesApart)
     EXPECT_EQ((Ids{b, c, d, a}), tree.GetChildren(root));
 }
 
+TEST_F(UidTreeTest, ManyNodesStayFoundThroughRemovalsReuseAndClones)
+{
+    // Node i hangs under node (i - 1) / 3, so removing node 4 takes every node whose chain up passes through it.
+    std::vector<vela::UniIdentity> ids(3000);
+    for (auto& id : ids)
+        id = vela::UniIdentity::Create();
+    tree.AddChild(root, ids[0]);
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        tree.AddChild(ids[(i - 1) / 3], ids[i]);
+    const auto under4 = [](std::size_t i)
+    {
+        while (i > 4)
+            i = (i - 1) / 3;
+        return i == 4;
+    };
+
+    EXPECT_TRUE(tree.RemoveUid(ids[4]));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        kept += !under4(i);
+        EXPECT_EQ(!under4(i), tree.ContainsUid(ids[i]));
+        EXPECT_EQ(under4(i) ? vela::UniIdentity() : i == 0 ? root : ids[(i - 1) / 3], tree.GetParent(ids[i]));
+    }
+    EXPECT_EQ(kept + 1, tree.GetNodeCount());
+
+    // Freed places take new nodes, and a clone holds the same links.
+    std::vector<vela::UniIdentity> childrenOf2{ids[7], ids[8], ids[9]};
+    for (int i = 0; i < 500; ++i)
+    {
+        childrenOf2.push_back(vela::UniIdentity::Create());
+        EXPECT_TRUE(tree.AddChild(ids[2], childrenOf2.back()));
+    }
+    auto clone = vela::DynamicOwnerCast<vela::UidTree>(tree.GetCloneBehavior()->Clone());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(childrenOf2, clone->GetChildren(ids[2]));
+    const std::vector<vela::UniIdentity> all = tree.GetAllUids();
+    EXPECT_EQ(all, clone->GetAllUids());
+    for (const auto& id : all)
+        EXPECT_EQ(tree.GetParent(id), clone->GetParent(id));
+}
+
 TEST_F(UidTreeTest, ChecksCastThroughQueryObject)
 {
     vela::IDbObject* object = &tree;
