@@ -3,8 +3,6 @@
 
 #include "VelaModel/Document.h"
 
-#include <algorithm>
-
 namespace vela
 {
 const UniIdentity& CategoryLibrary::DefaultRootUid()
@@ -16,10 +14,16 @@ const UniIdentity& CategoryLibrary::DefaultRootUid()
 CategoryLibrary::CategoryLibrary() : tree(MakeOwner<UidTree>(DefaultRootUid())) {}
 CategoryLibrary::~CategoryLibrary() = default;
 
+UidIndex::Slot CategoryLibrary::Find(const UniIdentity& category) const
+{
+    return byUid.Find(category,
+                      [this](UidIndex::Slot slot) -> const UniIdentity& { return categories[slot]->GetUid(); });
+}
+
 const ICategory* CategoryLibrary::GetCategory(const UniIdentity& category) const
 {
-    const auto found = byUid.find(category);
-    return found == byUid.end() ? nullptr : found->second;
+    const UidIndex::Slot slot = Find(category);
+    return slot == UidIndex::kNoSlot ? nullptr : categories[slot].get();
 }
 
 std::vector<const ICategory*> CategoryLibrary::GetAllCategories() const
@@ -33,28 +37,27 @@ std::vector<const ICategory*> CategoryLibrary::GetAllCategories() const
 
 bool CategoryLibrary::InsertCategory(OwnerPtr<ICategory> category)
 {
-    if (!category || !byUid.emplace(category->GetUid(), category.get()).second)
+    if (!category || Find(category->GetUid()) != UidIndex::kNoSlot)
         return false;
+    byUid.Insert(category->GetUid(), static_cast<UidIndex::Slot>(categories.size()));
     categories.push_back(std::move(category));
     return true;
 }
 
 bool CategoryLibrary::DeleteCategory(const UniIdentity& category)
 {
-    const auto found = byUid.find(category);
-    if (found == byUid.end())
+    const UidIndex::Slot slot = Find(category);
+    if (slot == UidIndex::kNoSlot)
         return false;
-    const ICategory* held = found->second;
-    byUid.erase(found);
-    categories.erase(std::find_if(categories.begin(), categories.end(),
-                                  [held](const OwnerPtr<ICategory>& entry) { return entry.get() == held; }));
+    byUid.EraseAndCloseUp(category, slot);
+    categories.erase(categories.begin() + static_cast<std::ptrdiff_t>(slot));
     return true;
 }
 
 void CategoryLibrary::Clear()
 {
     categories.clear();
-    byUid.clear();
+    byUid = UidIndex();
     tree = MakeOwner<UidTree>(DefaultRootUid());
 }
 

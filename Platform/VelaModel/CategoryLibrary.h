@@ -3,9 +3,8 @@
 
 #include "VelaModel/Category.h"
 #include "VelaModelInterface/ICategoryLibrary.h"
+#include "VelaModel/UidIndex.h"
 #include "VelaModel/UidTree.h"
-
-#include <unordered_map>
 
 namespace vela
 {
@@ -35,8 +34,10 @@ public:
     void Clear();
 
 private:
+    UidIndex::Slot Find(const UniIdentity& category) const;
+
     std::vector<OwnerPtr<ICategory>> categories;
-    std::unordered_map<UniIdentity, const ICategory*> byUid; // every non-null entry of categories
+    UidIndex byUid; // the place in categories of every non-null entry
     OwnerPtr<UidTree> tree;
 };
 } // namespace vela

@@ -42,7 +42,7 @@ const std::vector<UniIdentity> kNoChildren;
 
 UidTree::UidTree(const UniIdentity& root) : root(root), cloneBehavior(new UidTreeCloneBehavior(*this, cloneMode))
 {
-    nodes.emplace_back(root);
+    nodes.push_back(Node{root});
     slotOf.Insert(root, kRootSlot);
 }
 
@@ -65,12 +65,14 @@ UidTree::Slot UidTree::NewSlot(const UniIdentity& uid)
 {
     if (freeSlots == kNoSlot)
     {
-        nodes.emplace_back(uid);
+        nodes.push_back(Node{uid});
+        if (!childLists.empty())
+            childLists.emplace_back();
         return static_cast<Slot>(nodes.size() - 1);
     }
     const Slot slot = freeSlots;
     freeSlots = nodes[slot].next;
-    nodes[slot] = Node(uid);
+    nodes[slot] = Node{uid};
     return slot;
 }
 
@@ -79,15 +81,18 @@ const std::vector<UniIdentity>& UidTree::GetChildren(const UniIdentity& node) co
     const Slot slot = Find(node);
     if (slot == kNoSlot)
         return kNoChildren;
-    const Node& held = nodes[slot];
-    if (held.childListStale)
+    // Sized once here and then along with the nodes, so that asking never moves a list given out before.
+    if (childLists.empty())
+        childLists.resize(nodes.size());
+    ChildList& list = childLists[slot];
+    if (list.stale)
     {
-        held.childList.clear();
-        for (Slot child = held.first; child != kNoSlot; child = nodes[child].next)
-            held.childList.push_back(nodes[child].uid);
-        held.childListStale = false;
+        list.uids.clear();
+        for (Slot child = nodes[slot].first; child != kNoSlot; child = nodes[child].next)
+            list.uids.push_back(nodes[child].uid);
+        list.stale = false;
     }
-    return held.childList;
+    return list.uids;
 }
 
 bool UidTree::ContainsUid(const UniIdentity& node) const
@@ -111,7 +116,8 @@ void UidTree::Detach(Slot node)
     (held.previous == kNoSlot ? parent.first : nodes[held.previous].next) = held.next;
     (held.next == kNoSlot ? parent.last : nodes[held.next].previous) = held.previous;
     held.previous = held.next = kNoSlot;
-    parent.childListStale = true;
+    if (!childLists.empty())
+        childLists[held.parent].stale = true;
 }
 
 void UidTree::Append(Slot parent, Slot child)
@@ -122,8 +128,8 @@ void UidTree::Append(Slot parent, Slot child)
     childNode.previous = parentNode.last;
     (parentNode.last == kNoSlot ? parentNode.first : nodes[parentNode.last].next) = child;
     parentNode.last = child;
-    if (!parentNode.childListStale)
-        parentNode.childList.push_back(childNode.uid);
+    if (!childLists.empty() && !childLists[parent].stale)
+        childLists[parent].uids.push_back(childNode.uid);
 }
 
 bool UidTree::AddChild(const UniIdentity& parent, const UniIdentity& child)
@@ -179,6 +185,8 @@ bool UidTree::RemoveUid(const UniIdentity& node)
         slotOf.Erase(nodes[current].uid, current);
         nodes[current] = Node();
         nodes[current].next = freeSlots;
+        if (!childLists.empty())
+            childLists[current] = ChildList();
         freeSlots = current;
     }
     return true;

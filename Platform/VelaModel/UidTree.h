@@ -1,7 +1,7 @@
 // The platform's uid tree: parent and child links with an index, and a clone behaviour.
 #pragma once
 
-#include "VelaModel/UidTreeIndex.h"
+#include "VelaModel/UidIndex.h"
 #include "VelaModelInterface/IUidTree.h"
 
 #include <memory>
@@ -50,32 +50,25 @@ public:
     const std::vector<std::pair<UniIdentity, UniIdentity>>& GetAddChildCalls() const { return addChildCalls; }
 
 private:
-    using Slot = UidTreeIndex::Slot;
-    static constexpr Slot kNoSlot = UidTreeIndex::kNoSlot;
+    using Slot = UidIndex::Slot;
+    static constexpr Slot kNoSlot = UidIndex::kNoSlot;
     static constexpr Slot kRootSlot = 0;
 
     // Nodes sit in one array and link to each other by slot, so that a clone copies the array and the index as
     // they are. A node knows its neighbours among its parent's children, so that taking it out needs no search.
     struct Node
     {
-        Node() = default;
-        explicit Node(const UniIdentity& uid) : uid(uid) {}
-        // A copy's child list is built when first asked for.
-        Node(const Node& other)
-            : uid(other.uid), parent(other.parent), first(other.first), last(other.last), previous(other.previous),
-              next(other.next), childListStale(true)
-        {
-        }
-        Node(Node&&) noexcept = default;
-        Node& operator=(const Node&) = delete;
-        Node& operator=(Node&&) noexcept = default;
-
         UniIdentity uid;
         Slot parent = kNoSlot;
-        Slot first = kNoSlot, last = kNoSlot;       // the first and last child
-        Slot previous = kNoSlot, next = kNoSlot;    // siblings; next also chains the free slots
-        mutable std::vector<UniIdentity> childList; // children as GetChildren gives them
-        mutable bool childListStale = false;        // kept on appends, rebuilt after a removal
+        Slot first = kNoSlot, last = kNoSlot;    // the first and last child
+        Slot previous = kNoSlot, next = kNoSlot; // siblings; next also chains the free slots
+    };
+    // Children as GetChildren gives them, kept apart from the nodes and built when first asked for, so that the
+    // walks and copies of nodes stay small.
+    struct ChildList
+    {
+        std::vector<UniIdentity> uids;
+        bool stale = true; // kept on appends, rebuilt after a removal
     };
 
     Slot Find(const UniIdentity& uid) const;
@@ -86,8 +79,9 @@ private:
     bool Link(const UniIdentity& parent, const UniIdentity& child);
 
     UniIdentity root;
-    std::vector<Node> nodes; // the root is the first
-    UidTreeIndex slotOf;     // every node held
+    std::vector<Node> nodes;                   // the root is the first
+    UidIndex slotOf;                       // every node held
+    mutable std::vector<ChildList> childLists; // by slot, or none until first asked for
     Slot freeSlots = kNoSlot;
     CloneMode cloneMode = CloneMode::Normal;
     std::unique_ptr<ICloneBehavior> cloneBehavior;

@@ -65,6 +65,8 @@ TEST_F(CategoryTest, DeleteRemovesOnlyTheCategory)
     EXPECT_FALSE(library.DeleteCategory(Q::QX_KPA_INSTANCE));
     EXPECT_EQ(nullptr, library.GetCategory(Q::QX_KPA_INSTANCE));
     EXPECT_EQ(categories - 1, library.GetAllCategories().size());
+    for (const vela::ICategory* kept : library.GetAllCategories())
+        EXPECT_EQ(kept, library.GetCategory(kept->GetUid()));
     ASSERT_NE(nullptr, library.GetCategory(Q::QX_HVAC_INSTANCE));
     EXPECT_EQ(Q::QX_KPA_INSTANCE, library.GetCategory(Q::QX_HVAC_INSTANCE)->GetParentUid());
     EXPECT_TRUE(tree->ContainsUid(Q::QX_KPA_INSTANCE));

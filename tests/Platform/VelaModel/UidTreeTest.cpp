@@ -116,6 +116,21 @@ TEST_F(UidTreeTest, RemovalsAndMovesKeepSiblingOrderAndLeaveClonesApart)
     EXPECT_EQ((Ids{b, c, d, a}), tree.GetChildren(root));
 }
 
+TEST_F(UidTreeTest, ChildListsGivenOutStayValidWhileTheTreeDoesNotChange)
+{
+    using Ids = std::vector<vela::UniIdentity>;
+    tree.AddChild(root, a);
+    EXPECT_EQ(Ids{a}, tree.GetChildren(root));
+    tree.AddChild(a, b);
+    tree.AddChild(b, c);
+    const auto& underRoot = tree.GetChildren(root);
+    const auto& underA = tree.GetChildren(a);
+    const auto& underB = tree.GetChildren(b);
+    EXPECT_EQ(Ids{a}, underRoot);
+    EXPECT_EQ(Ids{b}, underA);
+    EXPECT_EQ(Ids{c}, underB);
+}
+
 TEST_F(UidTreeTest, ManyNodesStayFoundThroughRemovalsReuseAndClones)
 {
     // Node i hangs under node (i - 1) / 3, so removing node 4 takes every node whose chain up passes through it.

@@ -1,4 +1,4 @@
-// The uid tree's index from identity to the slot of its node, in one array that a copy takes as it is.
+// An index from identity to the slot of an array that holds the identities, in one array that a copy takes as it is.
 #pragma once
 
 #include "VelaModelInterface/UniIdentity.h"
@@ -10,14 +10,14 @@
 namespace vela
 {
 /// Open addressing with linear probing, never more than half full. A bucket holds a slot and 32 bits of the
-/// identity's hash; the identities stay in the tree's nodes, read through keyAt(slot) only when those bits match.
-class UidTreeIndex
+/// identity's hash; the identities stay in the owner's array, read through keyAt(slot) only when those bits match.
+class UidIndex
 {
 public:
     using Slot = std::uint32_t;
     static constexpr Slot kNoSlot = ~Slot{0};
 
-    UidTreeIndex();
+    UidIndex();
 
     std::size_t Size() const { return count; }
 
@@ -38,6 +38,8 @@ public:
     void Insert(const UniIdentity& uid, Slot slot);
     /// Takes out the entry of a slot that the index holds under that identity.
     void Erase(const UniIdentity& uid, Slot slot);
+    /// Erase, for an owner that closes the gap in its array: every slot above the erased one moves down by one.
+    void EraseAndCloseUp(const UniIdentity& uid, Slot slot);
 
 private:
     struct Bucket

@@ -1,5 +1,5 @@
-// The uid tree's index from identity to the slot of its node, in one array that a copy takes as it is.
-#include "VelaModel/UidTreeIndex.h"
+// An index from identity to the slot of an array that holds the identities, in one array that a copy takes as it is.
+#include "VelaModel/UidIndex.h"
 
 #include <functional>
 
@@ -10,16 +10,16 @@ namespace
 constexpr unsigned kFirstBits = 4;
 } // namespace
 
-UidTreeIndex::UidTreeIndex() : buckets(std::size_t{1} << kFirstBits), shift(32 - kFirstBits) {}
+UidIndex::UidIndex() : buckets(std::size_t{1} << kFirstBits), shift(32 - kFirstBits) {}
 
-std::uint32_t UidTreeIndex::TagOf(const UniIdentity& uid)
+std::uint32_t UidIndex::TagOf(const UniIdentity& uid)
 {
     // The high bits of a Fibonacci product depend on every bit of the hash, and the position is taken from them.
     const std::uint64_t mixed = static_cast<std::uint64_t>(std::hash<UniIdentity>()(uid)) * 0x9E3779B97F4A7C15ULL;
     return static_cast<std::uint32_t>(mixed >> 32);
 }
 
-void UidTreeIndex::Place(const Bucket& entry)
+void UidIndex::Place(const Bucket& entry)
 {
     std::size_t at = HomeOf(entry.tag);
     while (buckets[at].slot != kNoSlot)
@@ -27,7 +27,7 @@ void UidTreeIndex::Place(const Bucket& entry)
     buckets[at] = entry;
 }
 
-void UidTreeIndex::Grow()
+void UidIndex::Grow()
 {
     std::vector<Bucket> old(buckets.size() * 2);
     old.swap(buckets);
@@ -37,7 +37,7 @@ void UidTreeIndex::Grow()
             Place(entry);
 }
 
-void UidTreeIndex::Insert(const UniIdentity& uid, Slot slot)
+void UidIndex::Insert(const UniIdentity& uid, Slot slot)
 {
     if ((count + 1) * 2 > buckets.size())
         Grow();
@@ -45,7 +45,7 @@ void UidTreeIndex::Insert(const UniIdentity& uid, Slot slot)
     ++count;
 }
 
-void UidTreeIndex::Erase(const UniIdentity& uid, Slot slot)
+void UidIndex::Erase(const UniIdentity& uid, Slot slot)
 {
     std::size_t hole = HomeOf(TagOf(uid));
     while (buckets[hole].slot != slot)
@@ -63,5 +63,13 @@ void UidTreeIndex::Erase(const UniIdentity& uid, Slot slot)
     }
     buckets[hole] = Bucket();
     --count;
+}
+
+void UidIndex::EraseAndCloseUp(const UniIdentity& uid, Slot slot)
+{
+    Erase(uid, slot);
+    for (Bucket& bucket : buckets)
+        if (bucket.slot != kNoSlot && bucket.slot > slot)
+            --bucket.slot;
 }
 } // namespace vela
