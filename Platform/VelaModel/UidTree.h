@@ -80,7 +80,7 @@ private:
 
     UniIdentity root;
     std::vector<Node> nodes;                   // the root is the first
-    UidIndex slotOf;                       // every node held
+    UidIndex slotOf;                           // every node held
     mutable std::vector<ChildList> childLists; // by slot, or none until first asked for
     Slot freeSlots = kNoSlot;
     CloneMode cloneMode = CloneMode::Normal;
