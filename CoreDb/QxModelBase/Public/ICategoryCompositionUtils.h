@@ -186,8 +186,12 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
         return nullptr;
     }
 
-    std::vector<CategoryParentGroup> groups;
+    // Parents in the order first met, and every child with the group of its parent, in library order.
+    std::vector<vela::UniIdentity> groupParents;
+    std::vector<std::pair<std::size_t, vela::UniIdentity>> links;
+    links.reserve(categories.size());
     std::unordered_map<vela::UniIdentity, std::size_t> groupOfParent;
+    groupOfParent.reserve(categories.size());
     for (const vela::ICategory* category : categories)
     {
         if (!category)
@@ -207,30 +211,39 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
             continue;
         }
         // Keyed by the GUID, which is what HasSameValue compares.
-        const auto [entry, added] = groupOfParent.emplace(parentUid, groups.size());
+        const auto [entry, added] = groupOfParent.emplace(parentUid, groupParents.size());
         if (added)
-            groups.push_back({parentUid, {uid}});
-        else
-            groups[entry->second].childUids.push_back(uid);
+            groupParents.push_back(parentUid);
+        links.emplace_back(entry->second, uid);
     }
+
+    // Each group's children side by side in library order: group g's run is [firstChild[g], firstChild[g + 1]).
+    std::vector<std::size_t> firstChild(groupParents.size() + 1);
+    for (const auto& link : links)
+        ++firstChild[link.first + 1];
+    std::partial_sum(firstChild.begin(), firstChild.end(), firstChild.begin());
+    std::vector<vela::UniIdentity> children(links.size());
+    std::vector<std::size_t> filled(firstChild.begin(), firstChild.end() - 1);
+    for (const auto& [group, child] : links)
+        children[filled[group]++] = child;
 
     // Each group's parent category, looked up once for its depth and for its place.
     std::vector<const vela::ICategory*> parents;
-    parents.reserve(groups.size());
-    for (const CategoryParentGroup& group : groups)
-        parents.push_back(library->GetCategory(group.parentUid));
+    parents.reserve(groupParents.size());
+    for (const vela::UniIdentity& parentUid : groupParents)
+        parents.push_back(library->GetCategory(parentUid));
 
     // The order LessByCompositionDeepness gives, with each parent's depth computed once. A sort compares every
     // group when there are two or more, and none when there is one, so the depth warnings are raised then only.
     // Stable, so that groups of equal depth keep library order and the result does not vary between runs.
-    std::vector<std::size_t> order(groups.size());
+    std::vector<std::size_t> order(groupParents.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    if (groups.size() > 1)
+    if (groupParents.size() > 1)
     {
         DeepnessMemo memo;
-        memo.reserve(groups.size());
+        memo.reserve(groupParents.size());
         std::vector<int> depths;
-        depths.reserve(groups.size());
+        depths.reserve(groupParents.size());
         for (const vela::ICategory* parent : parents)
             depths.push_back(DeepnessOf(document, parent, memo));
         std::stable_sort(order.begin(), order.end(),
@@ -239,14 +252,14 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
 
     for (const std::size_t index : order)
     {
-        const CategoryParentGroup& group = groups[index];
+        const vela::UniIdentity& groupParent = groupParents[index];
         const vela::ICategory* parentCategory = parents[index];
         if (!parentCategory)
         {
             Warn(__LINE__, function, L"parentCategory为空！");
             continue;
         }
-        if (!newTree->ContainsUid(group.parentUid))
+        if (!newTree->ContainsUid(groupParent))
         {
             const vela::UniIdentity& parentUid = parentCategory->GetUid();
             const vela::UniIdentity above = parentCategory->HasParent() ? parentCategory->GetParentUid() : root;
@@ -257,8 +270,9 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
             // The tree does not hold the parent, so it is no one's child yet.
             newTree->AddChild(above, parentUid);
         }
-        for (const vela::UniIdentity& child : group.childUids)
+        for (std::size_t at = firstChild[index]; at < firstChild[index + 1]; ++at)
         {
+            const vela::UniIdentity& child = children[at];
             if (newTree->ContainsUid(child))
             {
                 Warn(__LINE__, function, L"已经存在子类别");
@@ -269,7 +283,7 @@ inline vela::OwnerPtr<vela::IUidTree> ICategoryCompositionUtils::GetGlobalUidTre
                 Warn(__LINE__, function, L"childUid无效");
                 continue;
             }
-            newTree->AddChild(group.parentUid, child);
+            newTree->AddChild(groupParent, child);
         }
     }
     return newTree;
