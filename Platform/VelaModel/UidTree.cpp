@@ -113,8 +113,14 @@ void UidTree::Detach(Slot node)
 {
     Node& held = nodes[node];
     Node& parent = nodes[held.parent];
-    (held.previous == kNoSlot ? parent.first : nodes[held.previous].next) = held.next;
-    (held.next == kNoSlot ? parent.last : nodes[held.next].previous) = held.previous;
+    if (node == parent.first)
+        parent.first = held.next;
+    else
+        nodes[held.previous].next = held.next;
+    if (held.next != kNoSlot)
+        nodes[held.next].previous = held.previous;
+    else if (parent.first != kNoSlot)
+        nodes[parent.first].previous = held.previous;
     held.previous = held.next = kNoSlot;
     if (!childLists.empty())
         childLists[held.parent].stale = true;
@@ -125,9 +131,18 @@ void UidTree::Append(Slot parent, Slot child)
     Node& parentNode = nodes[parent];
     Node& childNode = nodes[child];
     childNode.parent = parent;
-    childNode.previous = parentNode.last;
-    (parentNode.last == kNoSlot ? parentNode.first : nodes[parentNode.last].next) = child;
-    parentNode.last = child;
+    if (parentNode.first == kNoSlot)
+    {
+        parentNode.first = child;
+        childNode.previous = child;
+    }
+    else
+    {
+        Node& first = nodes[parentNode.first];
+        nodes[first.previous].next = child;
+        childNode.previous = first.previous;
+        first.previous = child;
+    }
     if (!childLists.empty() && !childLists[parent].stale)
         childLists[parent].uids.push_back(childNode.uid);
 }
@@ -207,16 +222,18 @@ std::vector<UniIdentity> UidTree::GetAllUids() const
 {
     std::vector<UniIdentity> all;
     all.reserve(slotOf.Size() - 1);
-    std::vector<Slot> pending;
-    for (Slot child = nodes[kRootSlot].last; child != kNoSlot; child = nodes[child].previous)
-        pending.push_back(child);
-    while (!pending.empty())
+    // Down to the first child where there is one, else on to the next sibling of the nearest node that has one.
+    for (Slot current = nodes[kRootSlot].first; current != kNoSlot;)
     {
-        const Node& current = nodes[pending.back()];
-        pending.pop_back();
-        all.push_back(current.uid);
-        for (Slot child = current.last; child != kNoSlot; child = nodes[child].previous)
-            pending.push_back(child);
+        all.push_back(nodes[current].uid);
+        if (nodes[current].first != kNoSlot)
+        {
+            current = nodes[current].first;
+            continue;
+        }
+        while (current != kRootSlot && nodes[current].next == kNoSlot)
+            current = nodes[current].parent;
+        current = current == kRootSlot ? kNoSlot : nodes[current].next;
     }
     return all;
 }

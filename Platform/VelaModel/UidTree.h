@@ -60,8 +60,10 @@ private:
     {
         UniIdentity uid;
         Slot parent = kNoSlot;
-        Slot first = kNoSlot, last = kNoSlot;    // the first and last child
-        Slot previous = kNoSlot, next = kNoSlot; // siblings; next also chains the free slots
+        Slot first = kNoSlot; // the first child
+        // Siblings, with the first child's previous the last child, so that appending needs no walk; next also
+        // chains the free slots.
+        Slot previous = kNoSlot, next = kNoSlot;
     };
     // Children as GetChildren gives them, kept apart from the nodes and built when first asked for, so that the
     // walks and copies of nodes stay small.
