@@ -16,8 +16,7 @@ CategoryLibrary::~CategoryLibrary() = default;
 
 UidIndex::Slot CategoryLibrary::Find(const UniIdentity& category) const
 {
-    return byUid.Find(category,
-                      [this](UidIndex::Slot slot) -> const UniIdentity& { return categories[slot]->GetUid(); });
+    return byUid.Find(category);
 }
 
 const ICategory* CategoryLibrary::GetCategory(const UniIdentity& category) const

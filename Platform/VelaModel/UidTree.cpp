@@ -58,7 +58,7 @@ VELA_DEFINE_QUERY_OBJECT(UidTree, IUidTree, "vela::UidTree")
 
 UidTree::Slot UidTree::Find(const UniIdentity& uid) const
 {
-    return slotOf.Find(uid, [this](Slot slot) -> const UniIdentity& { return nodes[slot].uid; });
+    return slotOf.Find(uid);
 }
 
 UidTree::Slot UidTree::NewSlot(const UniIdentity& uid)
@@ -197,7 +197,7 @@ bool UidTree::RemoveUid(const UniIdentity& node)
         pending.pop_back();
         for (Slot child = nodes[current].first; child != kNoSlot; child = nodes[child].next)
             pending.push_back(child);
-        slotOf.Erase(nodes[current].uid, current);
+        slotOf.Erase(nodes[current].uid);
         nodes[current] = Node();
         nodes[current].next = freeSlots;
         if (!childLists.empty())
