@@ -3,6 +3,8 @@
 
 #include "VelaModel/Document.h"
 
+#include <algorithm>
+
 namespace vela
 {
 const UniIdentity& CategoryLibrary::DefaultRootUid()
@@ -14,15 +16,10 @@ const UniIdentity& CategoryLibrary::DefaultRootUid()
 CategoryLibrary::CategoryLibrary() : tree(MakeOwner<UidTree>(DefaultRootUid())) {}
 CategoryLibrary::~CategoryLibrary() = default;
 
-UidIndex::Slot CategoryLibrary::Find(const UniIdentity& category) const
-{
-    return byUid.Find(category);
-}
-
 const ICategory* CategoryLibrary::GetCategory(const UniIdentity& category) const
 {
-    const UidIndex::Slot slot = Find(category);
-    return slot == UidIndex::kNoSlot ? nullptr : categories[slot].get();
+    const auto found = byUid.find(category);
+    return found == byUid.end() ? nullptr : found->second;
 }
 
 std::vector<const ICategory*> CategoryLibrary::GetAllCategories() const
@@ -36,27 +33,38 @@ std::vector<const ICategory*> CategoryLibrary::GetAllCategories() const
 
 bool CategoryLibrary::InsertCategory(OwnerPtr<ICategory> category)
 {
-    if (!category || Find(category->GetUid()) != UidIndex::kNoSlot)
+    if (!category || byUid.contains(category->GetUid()))
         return false;
-    byUid.Insert(category->GetUid(), static_cast<UidIndex::Slot>(categories.size()));
     categories.push_back(std::move(category));
+    try
+    {
+        byUid.emplace(categories.back()->GetUid(), categories.back().get());
+    }
+    catch (...)
+    {
+        categories.pop_back();
+        throw;
+    }
     return true;
 }
 
 bool CategoryLibrary::DeleteCategory(const UniIdentity& category)
 {
-    const UidIndex::Slot slot = Find(category);
-    if (slot == UidIndex::kNoSlot)
+    // The index holds no places in the list, so a deletion renumbers nothing; the list is searched by address.
+    const auto found = byUid.find(category);
+    if (found == byUid.end())
         return false;
-    byUid.EraseAndCloseUp(category, slot);
-    categories.erase(categories.begin() + static_cast<std::ptrdiff_t>(slot));
+    const ICategory* deleted = found->second;
+    byUid.erase(found);
+    categories.erase(std::find_if(categories.begin(), categories.end(),
+                                  [deleted](const OwnerPtr<ICategory>& entry) { return entry.get() == deleted; }));
     return true;
 }
 
 void CategoryLibrary::Clear()
 {
     categories.clear();
-    byUid = UidIndex();
+    byUid.clear();
     tree = MakeOwner<UidTree>(DefaultRootUid());
 }
 

@@ -3,8 +3,11 @@
 
 #include "VelaModel/Category.h"
 #include "VelaModelInterface/ICategoryLibrary.h"
-#include "VelaModel/UidIndex.h"
 #include "VelaModel/UidTree.h"
+
+#include <absl/container/flat_hash_map.h>
+
+#include <functional>
 
 namespace vela
 {
@@ -34,10 +37,8 @@ public:
     void Clear();
 
 private:
-    UidIndex::Slot Find(const UniIdentity& category) const;
-
     std::vector<OwnerPtr<ICategory>> categories;
-    UidIndex byUid; // the place in categories of every non-null entry
+    absl::flat_hash_map<UniIdentity, const ICategory*, std::hash<UniIdentity>> byUid; // every non-null entry
     OwnerPtr<UidTree> tree;
 };
 } // namespace vela

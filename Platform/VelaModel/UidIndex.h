@@ -1,4 +1,4 @@
-// An index from identity to the slot of an array that holds the identities, kept in one flat table.
+// The uid tree's index from identity to the slot of its node, kept in one flat table.
 #pragma once
 
 #include "VelaModelInterface/UniIdentity.h"
@@ -28,14 +28,6 @@ public:
     /// The identity must not be in the index yet.
     void Insert(const UniIdentity& uid, Slot slot) { slots.emplace(uid, slot); }
     void Erase(const UniIdentity& uid) { slots.erase(uid); }
-    /// Erase, for an owner that closes the gap in its array: every slot above the erased one moves down by one.
-    void EraseAndCloseUp(const UniIdentity& uid, Slot slot)
-    {
-        slots.erase(uid);
-        for (auto& entry : slots)
-            if (entry.second > slot)
-                --entry.second;
-    }
 
 private:
     absl::flat_hash_map<UniIdentity, Slot, std::hash<UniIdentity>> slots;
