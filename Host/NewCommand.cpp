@@ -9,15 +9,16 @@
 #include "QxModelBase/ILevel.h"
 #include "QxModelBase/ISurveyPoint.h"
 #include "QxModelBase/ITarnModelView.h"
+#include "VelaDevService/FileInfo.h"
 #include "VelaDevService/FileSystem.h"
 #include "VelaDevService/Guid.h"
 #include "VelaModel/DocumentManager.h"
 #include "VelaModel/ElementWith.h"
+#include "VelaModel/PatFileReader.h"
 #include "VelaModelInterface/IFillPattern.h"
 #include "VelaModelInterface/IGraphicsMaterialManager.h"
 #include "VelaModelInterface/IGraphicsStyleManager.h"
 
-#include <filesystem>
 #include <fstream>
 
 namespace
@@ -64,14 +65,18 @@ void PrintSummary(vela::Document& document, bool stylesInitialised, std::ostream
         << "categories with a style: " << styled << ", with a material: " << withMaterial << '\n';
 }
 
-// The library quietly sets up no patterns without the SDK's pattern file; the user of the host is told.
-void TellOfMissingPatternFile(std::ostream& err)
+// The library quietly sets up no patterns when the SDK's pattern file is missing, unreadable or refused as too
+// large (the reader's rule); the user of the host is told.
+void TellWhyThereAreNoPatterns(std::ostream& err)
 {
-    const std::string path = Narrow(vela::FileSystem::GetSdkDirPath() + L"acadiso.pat");
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || !std::ifstream(path))
+    const vela::FileInfo info(vela::FileSystem::GetSdkDirPath() + L"acadiso.pat");
+    const std::string path = Narrow(info.path);
+    if (!info.isFile || !std::ifstream(path))
         err << "qxhost new: no hatch patterns: cannot read the pattern file '" << path
             << "' (VELA_SDK_DIR sets the SDK folder)\n";
+    else if (info.size > vela::PatFileReader::MaxFileSize)
+        err << "qxhost new: no hatch patterns: the pattern file '" << path << "' is larger than "
+            << vela::PatFileReader::MaxFileSize << " bytes\n";
 }
 
 const host::HostCommandRegistrar registrar({
@@ -86,7 +91,7 @@ const host::HostCommandRegistrar registrar({
             return 2;
         }
         const std::wstring path = host::Widen(arguments[0]);
-        TellOfMissingPatternFile(err);
+        TellWhyThereAreNoPatterns(err);
         auto document = vela::DocumentManager::GetInstance()->CreateDocument(vela::DocumentKind::Project);
         qx::NewTarnProjectDocumentInitializer initializer;
         if (!initializer.InitializeDocument(document.get()))

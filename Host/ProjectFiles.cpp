@@ -6,8 +6,6 @@
 #include "VelaModel/DocumentFile.h"
 #include "VelaModel/DocumentManager.h"
 
-#include <filesystem>
-
 namespace host
 {
 const wchar_t* const VersionFileName = L"quarrix_version.txt";
@@ -15,14 +13,8 @@ const wchar_t* const VersionFileName = L"quarrix_version.txt";
 bool SaveProject(const vela::Document& document, const std::wstring& path, const std::wstring& version,
                  const std::wstring& projectUniqueIdentifier, std::wstring& why)
 {
+    // The save makes the data folder, after it has checked the targets and taken the lock.
     const std::wstring folder = vela::DocumentFile::GetCustomDataFolder(path);
-    std::error_code error;
-    std::filesystem::create_directory(vela::StringUtil::ToUtf8(folder), error); // not the project's folder
-    if (error)
-    {
-        why = vela::StringUtil::FromUtf8(error.message());
-        return false;
-    }
     const std::string text = "QuarrixVersion:" + vela::StringUtil::ToUtf8(version) + "\n" +
                              "ProjectUniqueIdentifier:" + vela::StringUtil::ToUtf8(projectUniqueIdentifier) + "\n";
     vela::DocumentSaveError saveError = vela::DocumentSaveError::NoError;

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,20 +18,45 @@ namespace
 {
 constexpr std::size_t kBufferSize = 1 << 20;
 
-std::string FolderOf(const std::string& path)
-{
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
-}
-
 bool SyncFolder(const std::string& path)
 {
-    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(AtomicFile::FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return false;
     const bool synced = ::fsync(folder) == 0;
     ::close(folder);
     return synced;
+}
+
+// The temporary files of a target are named after it: TARGET.tmp-PID-N.
+std::string TemporaryPrefix(const std::string& target)
+{
+    return target + ".tmp-";
+}
+
+bool IsNumber(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool IsTemporaryName(std::string_view name, std::string_view prefix)
+{
+    if (name.substr(0, prefix.size()) != prefix)
+        return false;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    return dash != std::string_view::npos && IsNumber(name.substr(0, dash)) && IsNumber(name.substr(dash + 1));
+}
+
+// The owner only a privileged saver may give, the group only one who belongs to it: both are tried, neither is
+// required. The permissions are kept; set-id bits are not, a project file has no use for them.
+bool KeepOwnerAndMode(int descriptor, const struct stat& old)
+{
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0)
+        errno = 0; // the file stays the saver's
+    return ::fchmod(descriptor, old.st_mode & 0777) == 0;
 }
 
 bool TakeStep(int* stepsLeft)
@@ -74,14 +101,19 @@ bool AtomicFile::Step()
 bool AtomicFile::Open()
 {
     static std::atomic<unsigned> counter{0};
+    // A file taking an old one's place is made private until it has the old one's owner and mode.
+    struct stat old;
+    const bool replacesAFile = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        const std::string candidate = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const std::string candidate =
+            TemporaryPrefix(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        descriptor = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacesAFile ? 0600 : 0666);
         if (descriptor >= 0)
         {
             temporary = candidate;
-            return true;
+            return !replacesAFile || KeepOwnerAndMode(descriptor, old) ||
+                   Fail("cannot give " + temporary + " the permissions of " + target);
         }
         if (errno != EEXIST)
             break;
@@ -156,5 +188,70 @@ bool AtomicFile::Rename(const std::string& from, const std::string& to, int* ste
     // The rename stands; a folder that cannot be flushed only loses the guarantee against a power cut.
     SyncFolder(to);
     return true;
+}
+
+std::string AtomicFile::FolderOf(const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+bool AtomicFile::CheckTarget(const std::string& target, Links links, std::string& error)
+{
+    const std::string name = std::filesystem::path(target).filename().string();
+    if (name.empty() || name == "." || name == "..")
+    {
+        error = "'" + target + "' is not the name of a file";
+        return false;
+    }
+    struct stat status;
+    if (::lstat(target.c_str(), &status) != 0)
+    {
+        int cause = errno;
+        if (cause == ENOENT) // a new file, in a folder that must be there
+        {
+            if (::stat(FolderOf(target).c_str(), &status) != 0)
+                cause = errno;
+            else if (!S_ISDIR(status.st_mode))
+                cause = ENOTDIR;
+            else
+                return true;
+        }
+        error = "cannot save " + target + ": " + std::strerror(cause);
+        return false;
+    }
+    if (S_ISREG(status.st_mode) || (S_ISLNK(status.st_mode) && links == Links::Replace))
+        return true;
+    error = target + (S_ISDIR(status.st_mode)   ? " is a folder"
+                      : S_ISLNK(status.st_mode) ? " is a symbolic link"
+                                                : " is not a regular file");
+    return false;
+}
+
+bool AtomicFile::CheckFolder(const std::string& folder, std::string& error)
+{
+    struct stat status;
+    if (::lstat(folder.c_str(), &status) != 0)
+    {
+        if (errno == ENOENT)
+            return true;
+        error = "cannot save into " + folder + ": " + std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(status.st_mode))
+        return true;
+    error = folder + (S_ISLNK(status.st_mode) ? " is a symbolic link" : " is not a folder");
+    return false;
+}
+
+void AtomicFile::RemoveStaleTemporaries(const std::string& target)
+{
+    const std::string prefix = std::filesystem::path(TemporaryPrefix(target)).filename().string();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FolderOf(target), error), end; !error && entry != end;
+         entry.increment(error))
+        if (IsTemporaryName(entry->path().filename().string(), prefix) &&
+            entry->symlink_status(error).type() == std::filesystem::file_type::regular)
+            ::unlink(entry->path().c_str());
 }
 } // namespace vela

@@ -8,7 +8,8 @@
 namespace vela
 {
 /// Locks the file named after the target with ".lock" appended (created when missing, left in place), for
-/// as long as the object lives. Another holder, in this process or another, is refused.
+/// as long as the object lives. Another holder, in this process or another, is refused. The lock file is opened
+/// read-only, so one left by another user serves too; one that is a symbolic link or not a regular file is refused.
 class VELA_API FileLock
 {
 public:

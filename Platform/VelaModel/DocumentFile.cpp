@@ -9,11 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -303,16 +305,79 @@ bool DocumentFile::Save(const Document& document, const std::wstring& path,
     return Save(document, path, options, why);
 }
 
+namespace
+{
+bool IsFolder(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+/// The companions' folders that a save makes, removed again (when still empty) unless the save succeeds.
+class MadeFolders
+{
+public:
+    MadeFolders() = default;
+    MadeFolders(const MadeFolders&) = delete;
+    MadeFolders& operator=(const MadeFolders&) = delete;
+    ~MadeFolders()
+    {
+        for (auto folder = made.rbegin(); folder != made.rend(); ++folder)
+            ::rmdir(folder->c_str());
+    }
+
+    /// Makes the folder when missing; false with the cause when it cannot, or when what stands there is no folder.
+    bool Make(const std::string& folder, std::string& why)
+    {
+        if (!IsFolder(folder))
+        {
+            if (::mkdir(folder.c_str(), 0777) == 0)
+                made.push_back(folder);
+            else if (errno != EEXIST)
+            {
+                why = "cannot make the folder " + folder + ": " + std::strerror(errno);
+                return false;
+            }
+        }
+        return AtomicFile::CheckFolder(folder, why); // it may have been put there since it was checked
+    }
+    void Keep() { made.clear(); }
+
+private:
+    std::vector<std::string> made;
+};
+} // namespace
+
 bool DocumentFile::Save(const Document& document, const std::wstring& path, const SaveOptions& options,
                         std::string& why)
 {
     const std::string target = StringUtil::ToUtf8(path);
+    // What the save would replace or write into is checked before it makes anything (the lock, a folder).
+    if (!AtomicFile::CheckTarget(target, AtomicFile::Links::Replace, why))
+        return false;
+    std::vector<std::string> companionFolders;
+    for (const CompanionFile& companion : options.companions)
+    {
+        const std::string name = StringUtil::ToUtf8(companion.path);
+        companionFolders.push_back(AtomicFile::FolderOf(name));
+        if (!AtomicFile::CheckFolder(companionFolders.back(), why) ||
+            (IsFolder(companionFolders.back()) && !AtomicFile::CheckTarget(name, AtomicFile::Links::Refuse, why)))
+            return false;
+    }
     const FileLock lock(target);
     if (!lock.IsHeld())
     {
         why = lock.GetError();
         return false;
     }
+    MadeFolders made;
+    for (const std::string& folder : companionFolders)
+        if (!made.Make(folder, why))
+            return false;
+    // Under the lock no other save of the file runs, so the temporary files there are of saves stopped midway.
+    AtomicFile::RemoveStaleTemporaries(target);
+    for (const CompanionFile& companion : options.companions)
+        AtomicFile::RemoveStaleTemporaries(StringUtil::ToUtf8(companion.path));
     // Everything is written aside first; the companions are renamed into place, the project file last. A
     // failure before the project file's rename puts the companions' old files back.
     AtomicFile project(target, options.stepsLeft);
@@ -391,6 +456,7 @@ bool DocumentFile::Save(const Document& document, const std::wstring& path, cons
     for (const Kept& old : kept)
         if (!old.backup.empty())
             ::unlink(old.backup.c_str());
+    made.Keep();
     return true;
 }
 

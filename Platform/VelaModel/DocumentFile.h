@@ -15,11 +15,14 @@ namespace vela
 ///     {"format": "vela-document", "version": 1, "modules": ["QxModelBase", ...], "document": {...}}
 /// where "modules" (optional, none when absent) names the modules that the file needs to be read whole.
 /// Its custom data folder is the folder beside it named after the file with ".data" appended
-/// ("house.qxp" has "house.qxp.data/"); saving a document never writes into that folder.
+/// ("house.qxp" has "house.qxp.data/"); a save writes into it only the companions it is given.
 ///
 /// A save writes the file aside and renames it over the old one, so that the old file or the new one stands
 /// whole whatever happens; while it runs it holds the advisory lock "house.qxp.lock" (left in place), and a
-/// second save of the same file, from this process or another, is refused.
+/// second save of the same file, from this process or another, is refused. It replaces only regular files (a
+/// symbolic link in the project file's place is replaced by the file, what it names is untouched), keeping their
+/// permissions and, as far as the saver may, their owner; it checks every target before it makes anything, and
+/// removes the temporary files of earlier saves that were stopped midway.
 class VELA_API DocumentFile
 {
 public:
@@ -37,7 +40,8 @@ public:
         /// Saved so that a failure leaves the old project file and companions, or all the new ones: every file
         /// is written aside first, the companions are renamed into place (their old files kept under a second
         /// name ending ".old" until the end), the project file last. A crash between those renames leaves the
-        /// new companions beside the old project file, and the ".old" files.
+        /// new companions beside the old project file, and the ".old" files. A companion's folder is made when
+        /// missing; a companion or its folder that is a symbolic link, or not a file or folder, is refused.
         std::vector<CompanionFile> companions;
         /// When given, the disk steps (writes, flushes, renames) allowed before the save fails as a crash would.
         int* stepsLeft = nullptr;
