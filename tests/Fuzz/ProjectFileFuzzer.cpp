@@ -1,15 +1,13 @@
 // Feeds arbitrary bytes to the project-file loader: each input is refused or opens, and one that opens saves
 // back to the same stored value, whose file opens and saves back to the same bytes.
+#include "Support/TemporaryFolder.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaModel/DocumentFile.h"
 
 #include <nlohmann/json.hpp>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,14 +17,8 @@ namespace
 {
 std::string Folder()
 {
-    static const std::string folder = []
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "project-file-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            __builtin_trap();
-        return pattern;
-    }();
-    return folder;
+    static const qxtest::TemporaryFolder folder; // removed with the saves' files when the fuzzer exits
+    return folder.Root().string();
 }
 
 std::string Read(const std::string& path)

@@ -5,8 +5,12 @@
 #include "QxAidedModel/QxOpenDocumentManager.h"
 #include "Support/PlatformTest.h"
 #include "Support/TemporaryFolder.h"
+#include "VelaDevService/FileSystem.h"
 #include "VelaDevService/StringUtil.h"
 #include "VelaModel/DocumentManager.h"
+#include "VelaModel/PatFileReader.h"
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -214,5 +218,35 @@ TEST_F(HostCommandLineTest, OpenFailsUnlessOpenedWithNeitherError)
         EXPECT_EQ(c.lines, run.out.substr(0, c.lines.size()));
         documents->Reset();
     }
+}
+TEST_F(HostCommandLineTest, SaveAsOntoWhatIsNotARegularFileIsRefusedAndLeavesItAsItWas)
+{
+    ASSERT_EQ(0, RunHost({"save", Path("house.qxp")}).status);
+    ASSERT_EQ(0, ::mkfifo(Path("pipe.qxp").c_str(), 0644));
+    for (const std::string& target : {std::string("/dev/null"), Path("pipe.qxp")})
+    {
+        SCOPED_TRACE(target);
+        const HostRun run = RunHost({"open", Path("house.qxp"), "--save-as", target});
+        EXPECT_EQ(1, run.status);
+        EXPECT_EQ("qxhost: cannot write the project file '" + target + "' or its version file: " + target +
+                      " is not a regular file\n",
+                  run.err);
+        vela::DocumentManager::GetInstance()->Reset();
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.qxp")));
+}
+
+TEST_F(HostCommandLineTest, NewTellsOfAPatternFileTooLargeToRead)
+{
+    folder.Write("sdk/acadiso.pat", "*ANSI31, too large\n45, 0,0, 0,.125\n");
+    std::filesystem::resize_file(folder.Root() / "sdk/acadiso.pat", vela::PatFileReader::MaxFileSize + 1);
+    vela::FileSystem::SetSdkDirPath(folder.Path("sdk"));
+    const HostRun run = RunHost({"new", Path("house.qxp")});
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ("qxhost new: no hatch patterns: the pattern file '" + Path("sdk/acadiso.pat") + "' is larger than " +
+                  std::to_string(vela::PatFileReader::MaxFileSize) + " bytes\n",
+              run.err);
+    EXPECT_NE(std::string::npos, run.out.find("hatch patterns:\ncategory styles")) << run.out;
 }
 } // namespace

@@ -1,5 +1,6 @@
 // The platform's document: built-in categories, elements, failure switches and the stored state.
 #include "Support/PlatformTest.h"
+#include "Support/TemporaryFolder.h"
 
 #include "QxModelBase/CategoryIdentityNames.h"
 #include "QxModelBase/QuarrixCategoryUniIdentities.h"
@@ -8,9 +9,7 @@
 #include "VelaModel/DocumentFile.h"
 
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 
 namespace
@@ -81,8 +80,8 @@ TEST_F(DocumentTest, StoredStateComesBackWhole)
 
 TEST_F(DocumentTest, DocumentFileRoundTripsAndRefusesOtherFiles)
 {
-    const std::wstring path = vela::StringUtil::FromUtf8(
-        (std::filesystem::temp_directory_path() / ("doc-test-" + std::to_string(::getpid()) + ".qxp")).string());
+    const qxtest::TemporaryFolder folder;
+    const std::wstring path = folder.Path("doc-test.qxp");
     ASSERT_TRUE(vela::DocumentFile::Save(*document, path));
     auto loaded = vela::DocumentFile::Load(path);
     EXPECT_EQ(document->ToJson(), loaded->ToJson());
@@ -92,6 +91,5 @@ TEST_F(DocumentTest, DocumentFileRoundTripsAndRefusesOtherFiles)
     EXPECT_THROW(vela::DocumentFile::Load(path), std::exception);
     std::ofstream(vela::StringUtil::ToUtf8(path)) << "{ damaged";
     EXPECT_THROW(vela::DocumentFile::Load(path), std::exception);
-    std::filesystem::remove(vela::StringUtil::ToUtf8(path));
 }
 } // namespace
