@@ -59,6 +59,19 @@ bool KeepOwnerAndMode(int descriptor, const struct stat& old)
     return ::fchmod(descriptor, old.st_mode & 0777) == 0;
 }
 
+// Why a save does not write at or into what stands at path (empty when it may): one rule for the version file and
+// the data folder, so that no link sends the save elsewhere.
+std::string Refusal(const std::string& path, const struct stat& status, bool folder)
+{
+    if (S_ISLNK(status.st_mode))
+        return path + " is a symbolic link";
+    if (folder)
+        return S_ISDIR(status.st_mode) ? "" : path + " is not a folder";
+    if (S_ISDIR(status.st_mode))
+        return path + " is a folder";
+    return S_ISREG(status.st_mode) ? "" : path + " is not a regular file";
+}
+
 bool TakeStep(int* stepsLeft)
 {
     if (!stepsLeft || *stepsLeft < 0)
@@ -220,12 +233,10 @@ bool AtomicFile::CheckTarget(const std::string& target, Links links, std::string
         error = "cannot save " + target + ": " + std::strerror(cause);
         return false;
     }
-    if (S_ISREG(status.st_mode) || (S_ISLNK(status.st_mode) && links == Links::Replace))
+    if (S_ISLNK(status.st_mode) && links == Links::Replace)
         return true;
-    error = target + (S_ISDIR(status.st_mode)   ? " is a folder"
-                      : S_ISLNK(status.st_mode) ? " is a symbolic link"
-                                                : " is not a regular file");
-    return false;
+    error = Refusal(target, status, false);
+    return error.empty();
 }
 
 bool AtomicFile::CheckFolder(const std::string& folder, std::string& error)
@@ -238,10 +249,8 @@ bool AtomicFile::CheckFolder(const std::string& folder, std::string& error)
         error = "cannot save into " + folder + ": " + std::strerror(errno);
         return false;
     }
-    if (S_ISDIR(status.st_mode))
-        return true;
-    error = folder + (S_ISLNK(status.st_mode) ? " is a symbolic link" : " is not a folder");
-    return false;
+    error = Refusal(folder, status, true);
+    return error.empty();
 }
 
 void AtomicFile::RemoveStaleTemporaries(const std::string& target)

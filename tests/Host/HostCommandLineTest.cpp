@@ -223,7 +223,7 @@ TEST_F(HostCommandLineTest, SaveAsOntoWhatIsNotARegularFileIsRefusedAndLeavesItA
 {
     ASSERT_EQ(0, RunHost({"save", Path("house.qxp")}).status);
     ASSERT_EQ(0, ::mkfifo(Path("pipe.qxp").c_str(), 0644));
-    for (const std::string& target : {std::string("/dev/null"), Path("pipe.qxp")})
+    const auto refused = [this](const std::string& target)
     {
         SCOPED_TRACE(target);
         const HostRun run = RunHost({"open", Path("house.qxp"), "--save-as", target});
@@ -232,7 +232,9 @@ TEST_F(HostCommandLineTest, SaveAsOntoWhatIsNotARegularFileIsRefusedAndLeavesItA
                       " is not a regular file\n",
                   run.err);
         vela::DocumentManager::GetInstance()->Reset();
-    }
+    };
+    refused("/dev/null");
+    refused(Path("pipe.qxp"));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
     EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.qxp")));
 }

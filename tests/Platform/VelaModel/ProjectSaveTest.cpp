@@ -81,6 +81,7 @@ TEST_F(ProjectSaveTest, WhatASaveMustNotReplaceIsRefusedBeforeAnythingIsMade)
     fs::create_directories(folder.Root() / "folder.qxp");
     fs::create_directories(folder.Root() / "dir");
     fs::create_symlink("made-by-the-lock", folder.Root() / "lock-link.qxp.lock");
+    fs::create_directories(folder.Root() / "lock-folder.qxp.lock");
     fs::create_directories(folder.Root() / "elsewhere");
     fs::create_directory_symlink("elsewhere", folder.Root() / "data-link.qxp.data");
     fs::create_directories(folder.Root() / "version-link.qxp.data");
@@ -101,6 +102,7 @@ TEST_F(ProjectSaveTest, WhatASaveMustNotReplaceIsRefusedBeforeAnythingIsMade)
         {Path("no-such-folder/house.qxp"), "No such file or directory"},
         {Path("folder.qxp/../no-such-folder/house.qxp"), "No such file or directory"},
         {Path("lock-link.qxp"), "lock-link.qxp.lock is a symbolic link"},
+        {Path("lock-folder.qxp"), "lock-folder.qxp.lock is not a regular file"},
         {Path("data-link.qxp"), "data-link.qxp.data is a symbolic link"},
         {Path("data-file.qxp"), "data-file.qxp.data is not a folder"},
         {Path("version-link.qxp"), "quarrix_version.txt is a symbolic link"},
