@@ -55,6 +55,7 @@ std::string MakeFile(Content content, std::int64_t count)
     std::string path = FilePath(content == Content::Elements ? "elements.qxp" : "categories.qxp");
     if (!vela::DocumentFile::Save(document, vela::StringUtil::FromUtf8(path)))
         throw std::runtime_error("cannot write " + path);
+    std::filesystem::remove(path + ".lock"); // the callers remove the file itself
     return path;
 }
 
