@@ -52,10 +52,10 @@ void PrintSiteAreas(vela::Document& document, std::ostream& out)
     out << "site areas: " << siteAreas.size() << '\n';
     for (const auto& [element, siteArea] : siteAreas)
     {
-        const vela::IElementBasicInformation* information =
-            document.GetElement(element->GetElementId())->GetBasicInformation();
-        out << "  " << (information ? host::Narrow(information->GetName()) : "") << " ("
-            << (information ? NameOf(information->GetCategoryUid()) : "") << "): components "
+        const vela::IElement* asElement = document.GetElement(element->GetElementId());
+        const vela::IElementBasicInformation* information = asElement ? asElement->GetBasicInformation() : nullptr;
+        out << "  " << (asElement ? host::NameOf(*asElement) : "(no name)") << " ("
+            << (information ? NameOf(information->GetCategoryUid()) : "no category") << "): components "
             << KindOf(element->GetElementCopyPasteComponent()) << ", "
             << KindOf(element->GetElementCopyStrategyComponent()) << ", "
             << KindOf(element->GetElementUiManipulatorComponent()) << "; text at " << siteArea->GetTextPosition()
@@ -69,7 +69,8 @@ void PrintTopographies(vela::Document& document, std::ostream& out)
     const auto topographies = document.GetElementsByCategoryUid(Q::QX_TOPOGRAPHY);
     out << "topographies: " << topographies.size() << '\n';
     for (const vela::IElement* topography : topographies)
-        out << "  \"" << host::Narrow(topography->GetBasicInformation()->GetName()) << "\"\n";
+        if (topography)
+            out << "  \"" << host::NameOf(*topography) << "\"\n";
 }
 
 const host::ShowPrinterRegistrar printer({

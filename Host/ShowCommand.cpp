@@ -51,4 +51,10 @@ const std::vector<ShowPrinter>& ShowPrinters::All()
 {
     return Printers();
 }
+
+std::string NameOf(const vela::IElement& element)
+{
+    const vela::IElementBasicInformation* information = element.GetBasicInformation();
+    return information ? Narrow(information->GetName()) : "(no name)";
+}
 } // namespace host

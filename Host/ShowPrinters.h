@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace host
 {
@@ -21,6 +22,9 @@ public:
     /// By order.
     static const std::vector<ShowPrinter>& All();
 };
+
+/// The element's name, or "(no name)" for an element without basic information, which a file may hold.
+std::string NameOf(const vela::IElement& element);
 
 struct ShowPrinterRegistrar
 {

@@ -72,8 +72,8 @@ const host::ShowPrinterRegistrar printer({
         {
             auto* floor = dynamic_cast<qx::StructureFloor*>(plate);
             out << "  " << plate->GetElementId().AsInt64() << ' ' << (floor ? "floor" : "raft foundation") << " \""
-                << host::Narrow(plate->GetBasicInformation()->GetName()) << "\": edits " << plate->GetEditCount()
-                << ", body " << (plate->GetBody() ? "prism" : "none") << '\n'
+                << host::NameOf(*plate) << "\": edits " << plate->GetEditCount() << ", body "
+                << (plate->GetBody() ? "prism" : "none") << '\n'
                 << "    placement: " << Placement(plate->GetStoredPositionBehavior().GetTransformMatrix()) << '\n'
                 << "    profile curves:" << Ids(plate->GetProfileCurveIds()) << '\n';
             if (floor)

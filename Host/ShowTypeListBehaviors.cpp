@@ -33,26 +33,47 @@ const char* HeldKind(const vela::Instance& instance)
     return "other";
 }
 
-void PrintInstance(vela::Document& document, const vela::UniIdentity& category, const vela::Instance& instance,
-                   std::ostream& out)
+bool HasBody(const vela::Instance& instance)
 {
-    out << "  " << host::Narrow(instance.GetBasicInformation() ? instance.GetBasicInformation()->GetName() : L"")
-        << " (" << host::Narrow(qx::CategoryIdentityNames::NameOf(category)) << "): data " << HeldKind(instance)
-        << "; types";
-    const char* separator = " ";
+    const auto* geometry = instance.GetGeometryRelationComponent();
+    const auto* shape = geometry ? geometry->GetShapeComponent() : nullptr;
+    const auto* graphics = shape ? shape->GetGraphicsElementShape() : nullptr;
+    return graphics && graphics->GetBody();
+}
+
+bool NeedsRegeneration(const vela::Instance& instance)
+{
+    const auto* geometry = instance.GetGeometryRelationComponent();
+    return geometry && geometry->GetRegenerationState() && geometry->GetRegenerationState()->GetNeedsRegeneration();
+}
+
+// One query of the category serves both its types and its instances.
+void PrintCategory(vela::Document& document, const vela::UniIdentity& category, std::ostream& out)
+{
+    std::vector<const vela::ElementType*> types;
+    std::vector<const vela::Instance*> instances;
     for (vela::IElement* element : document.GetElementsByCategoryUid(category))
         if (const auto* type = dynamic_cast<const vela::ElementType*>(element))
+            types.push_back(type);
+        else if (const auto* instance = dynamic_cast<const vela::Instance*>(element))
+            instances.push_back(instance);
+    const std::string categoryName = host::Narrow(qx::CategoryIdentityNames::NameOf(category));
+    for (const vela::Instance* instance : instances)
+    {
+        out << "  " << host::NameOf(*instance) << " (" << categoryName << "): data " << HeldKind(*instance)
+            << "; types";
+        const char* separator = " ";
+        for (const vela::ElementType* type : types)
         {
-            out << separator << host::Narrow(type->GetBasicInformation()->GetName())
-                << (type->GetElementId() == instance.GetTypeId() ? " (in use)" : "");
+            out << separator << host::NameOf(*type)
+                << (type->GetElementId() == instance->GetTypeId() ? " (in use)" : "");
             separator = ", ";
         }
-    const auto* geometry = instance.GetGeometryRelationComponent();
-    const bool body = geometry && geometry->GetShapeComponent() &&
-                      geometry->GetShapeComponent()->GetGraphicsElementShape()->GetBody();
-    const bool flagged =
-        geometry && geometry->GetRegenerationState() && geometry->GetRegenerationState()->GetNeedsRegeneration();
-    out << "; body " << (body ? "yes" : "no") << "; needs regeneration " << (flagged ? "yes" : "no") << '\n';
+        if (types.empty())
+            out << " none";
+        out << "; body " << (HasBody(*instance) ? "yes" : "no") << "; needs regeneration "
+            << (NeedsRegeneration(*instance) ? "yes" : "no") << '\n';
+    }
 }
 
 const host::ShowPrinterRegistrar printer({
@@ -61,9 +82,7 @@ const host::ShowPrinterRegistrar printer({
     {
         out << "doors, windows and walls:\n";
         for (const vela::UniIdentity* category : Categories)
-            for (vela::IElement* element : document.GetElementsByCategoryUid(*category))
-                if (const auto* instance = dynamic_cast<const vela::Instance*>(element))
-                    PrintInstance(document, *category, *instance, out);
+            PrintCategory(document, *category, out);
     },
 });
 } // namespace

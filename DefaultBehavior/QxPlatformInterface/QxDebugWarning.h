@@ -7,12 +7,36 @@
 
 namespace qx::detail
 {
-inline void ShowDebugWarn(const char* file, int line, const char* function, const std::wstring& message)
+/// Where a check stands in the source; QX_HERE takes it at the check site.
+struct SourceLine
 {
-    vela::DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(file, line, function, message, L"QxPlatformInterface",
-                                                               L"2026-12-25");
+    const char* file;
+    int line;
+};
+
+inline void ShowDebugWarn(const SourceLine& where, const char* function, const std::wstring& message)
+{
+    vela::DebugMessageMgr::GetDebugMessageMgr()->ShowDebugWarn(where.file, where.line, function, message,
+                                                               L"QxPlatformInterface", L"2026-12-25");
 }
+
+/// Raises the warnings of one function from code that it shares with others or hands its checks to: each check
+/// gives its own place, as in warn(QX_HERE, L"...").
+class DebugWarner
+{
+public:
+    explicit DebugWarner(const char* function) : function(function) {}
+    void operator()(const SourceLine& where, const std::wstring& message) const
+    {
+        ShowDebugWarn(where, function, message);
+    }
+
+private:
+    const char* function;
+};
 } // namespace qx::detail
 
+#define QX_HERE (::qx::detail::SourceLine{__FILE__, __LINE__})
+
 /// Raises a debug warning naming the qualified function, as in QX_DEBUG_WARN("qx::QxDocUtils::OpenDocument", L"...").
-#define QX_DEBUG_WARN(function, message) ::qx::detail::ShowDebugWarn(__FILE__, __LINE__, function, message)
+#define QX_DEBUG_WARN(function, message) ::qx::detail::ShowDebugWarn(QX_HERE, function, message)

@@ -93,6 +93,8 @@ void QxSimplifiedParameterOverrider::SaveFields(nlohmann::json& out) const
 
 void QxSimplifiedParameterOverrider::LoadFields(const nlohmann::json& in)
 {
+    // An older form is not checked by storing it back, so its keys are checked here, at every version alike.
+    vela::storage::OnlyKeys(in, {"properties", "schemaVersion"});
     const nlohmann::json& version = in.at("schemaVersion");
     if (!version.is_number_unsigned() || version.get<unsigned long long>() < 1 ||
         version.get<unsigned long long>() > CurrentSchemaVersion)
@@ -102,8 +104,9 @@ void QxSimplifiedParameterOverrider::LoadFields(const nlohmann::json& in)
     if (!properties.is_object())
         Refuse("has no properties object");
     ApplySchemaChanges(stored, properties);
+    vela::storage::OnlyKeys(properties, {ParameterNameKey, OverridingValueKey, ShouldGetValidatorKey, ValidatorKey});
     if (properties.size() != 4)
-        Refuse("holds other properties than those of its schema");
+        Refuse("lacks properties of its schema");
     const nlohmann::json& shouldGetValidator = properties.at(ShouldGetValidatorKey);
     if (!shouldGetValidator.is_boolean())
         Refuse("property OverridingShouldGetValidator is not yes or no");

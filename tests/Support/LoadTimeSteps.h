@@ -1,4 +1,4 @@
-// The steps this process noted while it loaded, and those the library takes with the upgraders built so far.
+// The steps this process noted while it loaded, and those the library takes: its nine upgraders among them.
 #pragma once
 
 #include "VelaFoundation/LoadSequence.h"

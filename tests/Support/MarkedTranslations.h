@@ -3,9 +3,9 @@
 
 #include "VelaDevService/TranslatorManager.h"
 
-#include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qxtest
 {
@@ -16,7 +16,7 @@ inline std::wstring Marked(const std::wstring& text)
 }
 
 /// Installs, in the library's domain, a translation of each text into Marked(text).
-inline void InstallMarkedTranslations(std::initializer_list<const wchar_t*> texts)
+inline void InstallMarkedTranslations(const std::vector<const wchar_t*>& texts)
 {
     std::map<std::wstring, std::wstring> table;
     for (const wchar_t* text : texts)

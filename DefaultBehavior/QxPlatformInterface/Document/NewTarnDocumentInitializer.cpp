@@ -63,20 +63,20 @@ const LevelRow Levels[] = {
     {L"场地", -1500.0, L"场地标高创建失败", std::array<double, 4>{100000.0, 100000.0, -100000.0, -100000.0}},
 };
 
-bool Fail(const wchar_t* message)
+bool Fail(const detail::SourceLine& where, const wchar_t* message)
 {
-    QX_DEBUG_WARN(InitializeDocumentFunction, message);
+    detail::ShowDebugWarn(where, InitializeDocumentFunction, message);
     return false;
 }
 
 /// The id of the element that holds the new object; nothing, after the warning, when either is missing.
-std::optional<vela::ElementId> OwnerElementId(IModelObject* created, const wchar_t* creationFailure,
-                                              const wchar_t* ownerFailure)
+std::optional<vela::ElementId> OwnerElementId(const detail::SourceLine& where, IModelObject* created,
+                                              const wchar_t* creationFailure, const wchar_t* ownerFailure)
 {
     const vela::IElement* owner = created ? created->GetOwnerElement() : nullptr;
     if (!owner)
     {
-        Fail(created ? ownerFailure : creationFailure);
+        Fail(where, created ? ownerFailure : creationFailure);
         return std::nullopt;
     }
     return owner->GetElementId();
@@ -94,7 +94,7 @@ bool CreateLevelsAndViews(vela::IDocument* document, const vela::ElementId& leve
                                    vela::Vector3d(-20000.0, 0.0, z), vela::Vector3d(20000.0, 0.0, z),
                                    vela::Vector3d::UnitY, buildingId, vela::ElementCreationOptions::Normal);
         if (!levels[i])
-            return Fail(Levels[i].failure);
+            return Fail(QX_HERE, Levels[i].failure);
     }
     for (std::size_t i = 0; i < std::size(Levels); ++i)
     {
@@ -110,14 +110,14 @@ bool CreateLevelsAndViews(vela::IDocument* document, const vela::ElementId& leve
             input.viewRangeDepth = (*range)[3];
         }
         if (!ITarnPlanView::Create(input))
-            return Fail(L"pPlanView为空");
+            return Fail(QX_HERE, L"pPlanView为空");
     }
     Tarn3DViewInput input;
     input.document = document;
     input.name = detail::Translate(L"三维");
     input.level = levels[0];
     if (!ITarn3DView::Create(input))
-        return Fail(L"p3DView为空");
+        return Fail(QX_HERE, L"p3DView为空");
     return true;
 }
 } // namespace
@@ -148,26 +148,26 @@ NewTarnProjectDocumentInitializer::~NewTarnProjectDocumentInitializer() = defaul
 bool NewTarnProjectDocumentInitializer::InitializeDocument(vela::IDocument* document)
 {
     if (!document)
-        return Fail(L"pDocument为空。");
+        return Fail(QX_HERE, L"pDocument为空。");
     // Destroyed uncommitted on every early return, which rolls the document back.
     const vela::OwnerPtr<vela::IUserTransaction> transaction =
         vela::IUserTransaction::Create(document, detail::Translate(L"初始化项目文档相关数据"), true);
     if (!transaction)
-        return Fail(L"opUt为空。");
+        return Fail(QX_HERE, L"opUt为空。");
 
     LoadHatchPatterns(document);
     LevelNameManager::Create(document);
     GridNameManager::Create(document);
 
     const auto buildingId =
-        OwnerElementId(IBuilding::Create(document, L"单体A"), L"IBuilding创建失败", L"pElement为空");
+        OwnerElementId(QX_HERE, IBuilding::Create(document, L"单体A"), L"IBuilding创建失败", L"pElement为空");
     if (!buildingId)
         return false;
 
     const std::wstring levelTypeName =
         levelTypeNamePrefix.empty() ? detail::Translate(L"标准标高") : detail::Translate(levelTypeNamePrefix + L"标高");
-    const auto levelTypeId =
-        OwnerElementId(ILevelType::Create(document, levelTypeName), L"标准标高创建失败", L"pLevelTypeElement为空");
+    const auto levelTypeId = OwnerElementId(QX_HERE, ILevelType::Create(document, levelTypeName), L"标准标高创建失败",
+                                            L"pLevelTypeElement为空");
     if (!levelTypeId)
         return false;
 
@@ -175,7 +175,7 @@ bool NewTarnProjectDocumentInitializer::InitializeDocument(vela::IDocument* docu
         return false;
 
     if (!ISurveyPoint::Create(document, vela::Vector3d::Zero))
-        return Fail(L"测量点创建失败");
+        return Fail(QX_HERE, L"测量点创建失败");
     TarnModelViewUtil::CreateEastElevationView(document);
     TarnModelViewUtil::CreateWestElevationView(document);
     TarnModelViewUtil::CreateSouthElevationView(document);

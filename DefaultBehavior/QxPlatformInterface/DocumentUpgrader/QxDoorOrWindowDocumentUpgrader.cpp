@@ -17,13 +17,13 @@ void RepairGeometry(vela::IDocument& document, vela::IInstance& instance, const 
     vela::IElementGeometryRelationComponent* pGeometryRelationComponent = instance.GetGeometryRelationComponent();
     if (!pGeometryRelationComponent)
     {
-        warn(L"pGeometryRelationComponent为空");
+        warn(QX_HERE, L"pGeometryRelationComponent为空");
         return;
     }
     vela::IElementShapeComponent* pShapeComponent = pGeometryRelationComponent->GetShapeComponent();
     if (!pShapeComponent)
     {
-        warn(L"无效的指针");
+        warn(QX_HERE, L"无效的指针");
         return;
     }
     if (qx::TarnGraphicsNodeUtils::GetGRepBody(&document, pShapeComponent->GetGraphicsElementShape()))
@@ -31,14 +31,14 @@ void RepairGeometry(vela::IDocument& document, vela::IInstance& instance, const 
     vela::IElementRegenerationState* pRegenerationState = pGeometryRelationComponent->GetRegenerationState();
     if (!pRegenerationState)
     {
-        warn(L"无效的指针");
+        warn(QX_HERE, L"无效的指针");
         return;
     }
     pRegenerationState->SetNeedsRegeneration(true);
     vela::IRegenerator* pRegenerator = document.GetRegenerator();
     if (!pRegenerator)
     {
-        warn(L"pRegenerator为空");
+        warn(QX_HERE, L"pRegenerator为空");
         return;
     }
     if (vela::quick_cast<vela::IInstance>(document.GetElement(instance.GetHostElementId())))
@@ -53,7 +53,7 @@ void DoorOrWindowPropertyPaletteBehaviorDocUpgrade(void* document)
          true,
          [] { return vela::MakeOwner<qx::QxDoorOrWindowTypeListBehavior>(); },
          RepairGeometry,
-         [](const std::wstring& message) { QX_DEBUG_WARN("DoorOrWindowPropertyPaletteBehaviorDocUpgrade", message); }});
+         qx::detail::DebugWarner("DoorOrWindowPropertyPaletteBehaviorDocUpgrade")});
 }
 
 QX_DOC_UPGRADER(1, DoorOrWindowPropertyPaletteBehaviorDocUpgrade);

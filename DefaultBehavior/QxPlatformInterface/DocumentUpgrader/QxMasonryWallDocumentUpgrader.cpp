@@ -15,8 +15,7 @@ void MasonryWallPropertyPaletteBehaviorDocUpgrade(void* document)
                                           false,
                                           [] { return vela::MakeOwner<qx::QxStructureWallTypeListBehavior>(); },
                                           nullptr,
-                                          [](const std::wstring& message)
-                                          { QX_DEBUG_WARN("MasonryWallPropertyPaletteBehaviorDocUpgrade", message); }});
+                                          qx::detail::DebugWarner("MasonryWallPropertyPaletteBehaviorDocUpgrade")});
 }
 
 QX_DOC_UPGRADER(3, MasonryWallPropertyPaletteBehaviorDocUpgrade);

@@ -15,8 +15,7 @@ void WallPropertyPaletteBehaviorDocUpgrade(void* document)
                                           false,
                                           [] { return vela::MakeOwner<qx::QxStructureWallTypeListBehavior>(); },
                                           nullptr,
-                                          [](const std::wstring& message)
-                                          { QX_DEBUG_WARN("WallPropertyPaletteBehaviorDocUpgrade", message); }});
+                                          qx::detail::DebugWarner("WallPropertyPaletteBehaviorDocUpgrade")});
 }
 
 QX_DOC_UPGRADER(6, WallPropertyPaletteBehaviorDocUpgrade);

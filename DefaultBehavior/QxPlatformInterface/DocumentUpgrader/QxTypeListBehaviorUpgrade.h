@@ -1,6 +1,8 @@
 // What the door, window and wall upgraders share: giving each instance of their categories a type-list behaviour.
 #pragma once
 
+#include "QxDebugWarning.h"
+
 #include "VelaFoundation/OwnerPtr.h"
 #include "VelaModelInterface/IDocument.h"
 #include "VelaModelInterface/IExternalData.h"
@@ -15,8 +17,8 @@ namespace qx::detail
 /// The key under which an element's type-list behaviour is kept, for doors, windows and walls alike.
 extern const std::wstring TypeListBehaviorKey;
 
-/// Raises a warning naming the upgrader's routine and its source file.
-using UpgradeWarning = std::function<void(const std::wstring& message)>;
+/// Raises a warning naming the upgrader's routine, at the line of the check that failed.
+using UpgradeWarning = DebugWarner;
 
 struct TypeListBehaviorUpgrade
 {

@@ -1,8 +1,14 @@
 // Parameter overriders stored at schema version 1 are read through the library's class-schema change.
 #include "QxModelBase/QxSimplifiedParameterOverrider.h"
 #include "Support/PlatformTest.h"
+#include "Support/TemporaryFolder.h"
+
+#include "VelaModel/DocumentFile.h"
+#include "VelaModel/DocumentManager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace
 {
@@ -88,6 +94,66 @@ TEST(ClassSchemaChange, MalformedOverridersAreRefused)
         SCOPED_TRACE(c.name);
         QxSimplifiedParameterOverrider overrider;
         EXPECT_ANY_THROW(overrider.LoadFields(c.stored));
+    }
+}
+
+class OverriderFileTest : public qxtest::PlatformTest
+{
+protected:
+    /// Opens a project file whose one overrider is stored with these fields; the load error, and its cause.
+    std::pair<vela::DocumentLoadError, std::wstring> Open(const nlohmann::json& fields)
+    {
+        auto* manager = vela::DocumentManager::GetInstance();
+        vela::OwnerPtr<vela::Document> document = manager->CreateDocument(vela::DocumentKind::Project);
+        document->AddElement(vela::MakeOwner<QxSimplifiedParameterOverrider>(L"墙厚", L"240"));
+        const std::wstring path = folder.Path("overrider.qxp");
+        EXPECT_TRUE(vela::DocumentFile::Save(*document, path));
+        nlohmann::json file = nlohmann::json::parse(std::ifstream(folder.Root() / "overrider.qxp"));
+        for (nlohmann::json& element : file.at("document").at("elements"))
+            if (element.at("kind") == "qx::QxSimplifiedParameterOverrider")
+                element["fields"] = fields;
+        folder.Write("overrider.qxp", file.dump());
+
+        vela::DocumentLoadError error = vela::DocumentLoadError::NoError;
+        std::set<std::wstring> modules;
+        if (vela::IDocument* opened = manager->LoadDocument(path, {}, error, nullptr, modules))
+            manager->CloseDocument(opened);
+        return {error, manager->GetLoadCalls().back().cause};
+    }
+
+    qxtest::TemporaryFolder folder;
+};
+
+TEST_F(OverriderFileTest, AnUnknownKeyIsRefusedAlikeAtEitherSchemaVersion)
+{
+    nlohmann::json version2 = Version1;
+    version2["OverridingShouldGetValidator"] = false;
+    version2["OverridedValidator"] = "{00000000-0000-0000-0000-000000000000}";
+    auto withJunk = [](nlohmann::json object)
+    {
+        object["junk"] = 123;
+        return object;
+    };
+    const struct
+    {
+        const char* where;
+        nlohmann::json atVersion1;
+        nlohmann::json atVersion2;
+    } cases[] = {
+        {"beside the properties", withJunk(Stored(1, Version1)), withJunk(Stored(2, version2))},
+        {"among the properties", Stored(1, withJunk(Version1)), Stored(2, withJunk(version2))},
+    };
+    EXPECT_EQ(vela::DocumentLoadError::NoError, Open(Stored(1, Version1)).first);
+    EXPECT_EQ(vela::DocumentLoadError::NoError, Open(Stored(2, version2)).first);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.where);
+        const auto [error1, cause1] = Open(c.atVersion1);
+        const auto [error2, cause2] = Open(c.atVersion2);
+        EXPECT_EQ(vela::DocumentLoadError::FileDamaged, error1);
+        EXPECT_EQ(vela::DocumentLoadError::FileDamaged, error2);
+        EXPECT_EQ(cause2, cause1);
+        EXPECT_NE(std::wstring::npos, cause1.find(L"junk")) << vela::StringUtil::ToUtf8(cause1);
     }
 }
 } // namespace

@@ -1,4 +1,4 @@
-// What the library registers while it loads: the upgraders built so far, the class-schema change, the handler,
+// What the library registers while it loads: the nine upgraders, the class-schema change, the handler,
 // and the order of every load-time step.
 #include "QxAidedModel/ElementTransformationHandlerManager.h"
 #include "QxModelBase/QxSimplifiedParameterOverrider.h"
@@ -17,8 +17,8 @@ struct UpgraderRow
     std::wstring name;
 };
 
-// The rows whose routines are built, in registration order.
-const std::vector<UpgraderRow> BuiltUpgraders = {
+// The nine rows, in registration order.
+const std::vector<UpgraderRow> Upgraders = {
     {L"{917C8E13-0DF3-42A4-9BF5-5762EDE3A1EA}", L"DoorOrWindowDocUpgrade20200831"},
     {L"{7E47911F-24E6-4DCD-B76C-839712D223D1}", L"UpdateKPACategory20201021"},
     {L"{7B3959BE-AF26-470B-8228-0886ADCE42EC}", L"MasonryWallDocUpgrade20200815"},
@@ -35,12 +35,12 @@ TEST(LoadTimeRegistrations, UpgradersInTableOrderWithTheirGuidsAndNames)
     std::vector<UpgraderRow> registered;
     for (const auto& upgrader : vela::NdbDocUpgradeManager::GetInstance()->GetDocUpgraders())
         registered.push_back({vela::GuidUtils::ToString(upgrader->GetId()), upgrader->GetName()});
-    ASSERT_EQ(BuiltUpgraders.size(), registered.size());
+    ASSERT_EQ(Upgraders.size(), registered.size());
     for (std::size_t i = 0; i < registered.size(); ++i)
     {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(BuiltUpgraders[i].guid, registered[i].guid);
-        EXPECT_EQ(BuiltUpgraders[i].name, registered[i].name);
+        EXPECT_EQ(Upgraders[i].guid, registered[i].guid);
+        EXPECT_EQ(Upgraders[i].name, registered[i].name);
     }
     EXPECT_TRUE(vela::NdbDocUpgradeManager::GetInstance()->GetRefusals().empty());
 }

@@ -23,6 +23,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace
@@ -223,6 +224,7 @@ TEST_F(NewTarnDocumentInitializerTest, FailedStepWarnsAndLeavesTheDocumentAsItWa
         {"survey point", [] { qx::ModelCalls::failures.Fail(ModelCall::SurveyPoint); }, "测量点创建失败",
          ModelCall::ElevationView, 0},
     };
+    std::set<int> warningLines;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.step);
@@ -233,6 +235,8 @@ TEST_F(NewTarnDocumentInitializerTest, FailedStepWarnsAndLeavesTheDocumentAsItWa
 
         EXPECT_FALSE(Initialize());
         EXPECT_EQ(std::vector<std::string>{InitializeDocument + c.warning}, qxtest::WarningLines());
+        for (const vela::DebugMessage& warning : vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
+            warningLines.insert(warning.line);
         EXPECT_EQ(c.laterCalls, qx::ModelCalls::failures.CallCount(c.laterCall));
         EXPECT_EQ(untouched, document->ToJson());
         EXPECT_FALSE(document->IsModified());
@@ -240,6 +244,9 @@ TEST_F(NewTarnDocumentInitializerTest, FailedStepWarnsAndLeavesTheDocumentAsItWa
         for (const UserTransaction::Record& transaction : UserTransaction::GetRecords())
             EXPECT_FALSE(transaction.committed);
     }
+    // Each step's check names its own line: the transaction, the building, the level type, the levels, the plan
+    // views, the 3D view and the survey point.
+    EXPECT_EQ(7u, warningLines.size());
 }
 
 std::string ReadFile(const std::filesystem::path& path)

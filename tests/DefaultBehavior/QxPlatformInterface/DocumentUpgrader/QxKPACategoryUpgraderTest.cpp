@@ -1,4 +1,5 @@
 // Re-creating the categories of imported components: the 13 rows, on libraries with and without them.
+#include "Support/MarkedTranslations.h"
 #include "Support/PlatformTest.h"
 #include "Support/RunUpgrader.h"
 
@@ -100,6 +101,18 @@ TEST_F(KPACategoryUpgraderTest, ALibraryThatHasThemEndsWithTheSameThirteenAndKee
     EXPECT_NE(nullptr, document->GetElement(duct));
     EXPECT_EQ(style, styles->GetGraphicsStyleIdByCategoryUid(Q::QX_HVAC_INSTANCE));
     EXPECT_EQ(Q::QX_KPA_INSTANCE, library.GetConcreteUidTree()->GetParent(Q::QX_HVAC_INSTANCE));
+}
+
+TEST_F(KPACategoryUpgraderTest, TextsGoToTheLibraryAsWrittenWhateverTheTranslation)
+{
+    std::vector<const wchar_t*> texts;
+    for (const auto& row : expected)
+        texts.insert(texts.end(), {row.name, row.description});
+    qxtest::InstallMarkedTranslations(texts);
+
+    RunCategoryUpgrade(document.get());
+
+    ExpectTheTable(*document);
 }
 
 TEST_F(KPACategoryUpgraderTest, NoDocumentOrNoLibraryEndsTheRoutine)

@@ -259,6 +259,29 @@ TEST_F(PlateUpgradeTest, CurvesThatCannotBeMovedAreSkippedAndTheOthersStillRebui
     EXPECT_EQ(1, floor->GetEditCount());
 }
 
+TEST_F(PlateUpgradeTest, CurveOfIdZeroIsMovedAndRebuildsThePlateLikeAnyOther)
+{
+    // A document numbers its elements from 1, but a file may hold an element of id 0: only negative ids name none.
+    const std::vector<ElementId> lines = AddProfileLines();
+    const ElementId floorId =
+        AddPlate<qx::StructureFloor>(Moved, {ElementId(0), lines[1], lines[2], lines[3], ElementId(-1)})
+            ->GetElementId();
+    nlohmann::json stored = document->ToJson();
+    for (nlohmann::json& element : stored.at("elements"))
+        if (element.at("id") == lines[0].AsInt64())
+            element["id"] = 0;
+    document->FromJson(stored);
+    auto* floor = dynamic_cast<qx::StructureFloor*>(document->GetElement(floorId));
+    ASSERT_NE(nullptr, LineOf(ElementId(0)));
+
+    Upgrade();
+
+    EXPECT_TRUE(qxtest::WarningLines().empty());
+    ExpectNear(Placed(Moved, {Corners[0]}), StartsOf({ElementId(0)}));
+    ExpectNear(Placed(Moved, Corners), floor->GetWorldOutline());
+    EXPECT_EQ(1, floor->GetEditCount());
+}
+
 TEST_F(PlateUpgradeTest, PlateWithoutModelLinesHasItsCurvesMovedButIsNotRebuilt)
 {
     const ElementId placed =

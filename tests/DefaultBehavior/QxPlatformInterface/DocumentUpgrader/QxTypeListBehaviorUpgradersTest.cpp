@@ -5,6 +5,7 @@
 #include "QxStructure/QxDoorOrWindowTypeListBehavior.h"
 #include "QxStructure/QxStructureWallTypeListBehavior.h"
 #include "VelaDatabase/NdbDocUpgradeManager.h"
+#include "VelaDevService/StringUtil.h"
 #include "VelaModel/ElementType.h"
 #include "VelaModel/GraphicsBRepBody.h"
 #include "VelaModel/Instance.h"
@@ -14,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace
@@ -48,6 +51,32 @@ void RunMasonryWall(void* document)
 void RunShearWall(void* document)
 {
     RunUpgrader(L"WallDocUpgrade20200815", document);
+}
+
+/// The text of the library's source line that a warning names, so that a test can see the check it came from.
+std::string SourceLineOf(const vela::DebugMessage& warning)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QX_LIBRARY_SOURCE_DIR))
+        if (entry.path().filename() == warning.file)
+        {
+            std::ifstream source(entry.path());
+            std::string line;
+            for (int number = 1; number <= warning.line && std::getline(source, line); ++number)
+                ;
+            return line;
+        }
+    return "(no source file " + warning.file + ")";
+}
+
+/// Every recorded warning names a line that raises its message.
+void ExpectEachWarningNamesItsCheck()
+{
+    for (const vela::DebugMessage& warning : vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
+    {
+        const std::string message = vela::StringUtil::ToUtf8(warning.message);
+        EXPECT_NE(std::string::npos, SourceLineOf(warning).find("L\"" + message + "\""))
+            << message << " at " << warning.file << ':' << warning.line;
+    }
 }
 
 enum class Held
@@ -224,10 +253,16 @@ TEST_F(TypeListUpgradersTest, DoorsAndWindowsByTheirSetUp)
         opening->SetTypeId(AddType(*c.category, Vector3d(900, 200, 2100)));
         c.setUp(*document, *opening);
         const bool hadBody = c.bodyAfter && !c.regenerated;
+        // After it in the list, and with a body, so that it adds no call of its own: the walk must reach it.
+        Instance* later = Add(*c.category, L"后一洞口", wall);
+        later->GetGeometryRelationComponent()->GetShapeComponent()->GetGraphicsElementShape()->SetBody(
+            vela::GraphicsBRepBody::Box(Vector3d(1, 1, 1), vela::Matrix4d()));
 
         RunDoorOrWindow(document.get());
 
         EXPECT_EQ(c.warnings, qxtest::WarningLines());
+        ExpectEachWarningNamesItsCheck();
+        EXPECT_EQ(Held::DoorWindow, HeldUnderKey(later));
         opening->failures = {};
         opening->GetGeometryRelationComponent()->failures = {};
         EXPECT_EQ(c.held, HeldUnderKey(opening));
@@ -251,12 +286,25 @@ TEST_F(TypeListUpgradersTest, DoorsAndWindowsByTheirSetUp)
                 opening->GetExternalDataComponent()->GetExternalData(Key));
             EXPECT_EQ(static_cast<vela::IElement*>(opening), behavior->GetOwnerElement());
         }
-        if (!c.warnings.empty())
-        {
-            EXPECT_EQ("QxDoorOrWindowDocumentUpgrader.cpp",
-                      vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().front().file);
-        }
     }
+}
+
+TEST_F(TypeListUpgradersTest, TheTwoInvalidPointerWarningsNameTheirOwnChecks)
+{
+    Instance* withoutShape = Add(V::BICU_NEW_DOOR, L"门");
+    withoutShape->GetGeometryRelationComponent()->failures.noShapeComponent = true;
+    Instance* withoutState = Add(V::BICU_NEW_DOOR, L"门");
+    withoutState->GetGeometryRelationComponent()->failures.noRegenerationState = true;
+
+    RunDoorOrWindow(document.get());
+
+    const std::string invalid = std::string(DoorOrWindow) + ": 无效的指针";
+    ASSERT_EQ((std::vector<std::string>{invalid, invalid}), qxtest::WarningLines());
+    const auto& warnings = vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings();
+    EXPECT_EQ("QxDoorOrWindowDocumentUpgrader.cpp", warnings[0].file);
+    EXPECT_EQ(warnings[0].file, warnings[1].file);
+    EXPECT_NE(warnings[0].line, warnings[1].line);
+    ExpectEachWarningNamesItsCheck();
 }
 
 TEST_F(TypeListUpgradersTest, MissingEntriesWarnAndTheRestAreUpgraded)
@@ -287,11 +335,10 @@ TEST_F(TypeListUpgradersTest, NullDocumentWarnsAndEnds)
     {
         void (*run)(void*);
         const char* routine;
-        const char* file;
     } routines[] = {
-        {RunDoorOrWindow, DoorOrWindow, "QxDoorOrWindowDocumentUpgrader.cpp"},
-        {RunMasonryWall, MasonryWall, "QxMasonryWallDocumentUpgrader.cpp"},
-        {RunShearWall, ShearWall, "QxStructWallDocumentUpgrader.cpp"},
+        {RunDoorOrWindow, DoorOrWindow},
+        {RunMasonryWall, MasonryWall},
+        {RunShearWall, ShearWall},
     };
     for (const auto& r : routines)
     {
@@ -299,7 +346,7 @@ TEST_F(TypeListUpgradersTest, NullDocumentWarnsAndEnds)
         qxtest::ClearWarnings();
         r.run(nullptr);
         EXPECT_EQ(std::vector<std::string>{std::string(r.routine) + ": pDoc为空。"}, qxtest::WarningLines());
-        EXPECT_EQ(r.file, vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().front().file);
+        ExpectEachWarningNamesItsCheck();
     }
 }
 
