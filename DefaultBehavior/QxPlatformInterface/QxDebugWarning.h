@@ -20,19 +20,22 @@ inline void ShowDebugWarn(const SourceLine& where, const char* function, const s
                                                                L"QxPlatformInterface", L"2026-12-25");
 }
 
-/// Raises the warnings of one function from code that it shares with others or hands its checks to: each check
-/// gives its own place, as in warn(QX_HERE, L"...").
+/// Raises the warnings of one function, also from code that it shares with others and hands its checks to. A check
+/// of the function's own file gives its own place, as in warn(QX_HERE, L"..."); a check of the shared code names
+/// the function's file at the place where the function handed its checks over, as in warn(L"...").
 class DebugWarner
 {
 public:
-    explicit DebugWarner(const char* function) : function(function) {}
+    DebugWarner(const char* function, const SourceLine& handedOver) : function(function), handedOver(handedOver) {}
     void operator()(const SourceLine& where, const std::wstring& message) const
     {
         ShowDebugWarn(where, function, message);
     }
+    void operator()(const std::wstring& message) const { ShowDebugWarn(handedOver, function, message); }
 
 private:
     const char* function;
+    SourceLine handedOver;
 };
 } // namespace qx::detail
 

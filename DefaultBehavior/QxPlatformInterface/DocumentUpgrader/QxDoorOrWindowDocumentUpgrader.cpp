@@ -53,7 +53,7 @@ void DoorOrWindowPropertyPaletteBehaviorDocUpgrade(void* document)
          true,
          [] { return vela::MakeOwner<qx::QxDoorOrWindowTypeListBehavior>(); },
          RepairGeometry,
-         qx::detail::DebugWarner("DoorOrWindowPropertyPaletteBehaviorDocUpgrade")});
+         qx::detail::DebugWarner("DoorOrWindowPropertyPaletteBehaviorDocUpgrade", QX_HERE)});
 }
 
 QX_DOC_UPGRADER(1, DoorOrWindowPropertyPaletteBehaviorDocUpgrade);

@@ -10,12 +10,12 @@ namespace
 {
 void MasonryWallPropertyPaletteBehaviorDocUpgrade(void* document)
 {
-    qx::detail::UpgradeTypeListBehaviors(document,
-                                         {{&qx::QuarrixCategoryUniIdentities::BICU_MASONRY_WALL},
-                                          false,
-                                          [] { return vela::MakeOwner<qx::QxStructureWallTypeListBehavior>(); },
-                                          nullptr,
-                                          qx::detail::DebugWarner("MasonryWallPropertyPaletteBehaviorDocUpgrade")});
+    qx::detail::UpgradeTypeListBehaviors(
+        document, {{&qx::QuarrixCategoryUniIdentities::BICU_MASONRY_WALL},
+                   false,
+                   [] { return vela::MakeOwner<qx::QxStructureWallTypeListBehavior>(); },
+                   nullptr,
+                   qx::detail::DebugWarner("MasonryWallPropertyPaletteBehaviorDocUpgrade", QX_HERE)});
 }
 
 QX_DOC_UPGRADER(3, MasonryWallPropertyPaletteBehaviorDocUpgrade);

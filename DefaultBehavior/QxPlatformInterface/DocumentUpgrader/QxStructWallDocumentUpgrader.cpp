@@ -15,7 +15,7 @@ void WallPropertyPaletteBehaviorDocUpgrade(void* document)
                                           false,
                                           [] { return vela::MakeOwner<qx::QxStructureWallTypeListBehavior>(); },
                                           nullptr,
-                                          qx::detail::DebugWarner("WallPropertyPaletteBehaviorDocUpgrade")});
+                                          qx::detail::DebugWarner("WallPropertyPaletteBehaviorDocUpgrade", QX_HERE)});
 }
 
 QX_DOC_UPGRADER(6, WallPropertyPaletteBehaviorDocUpgrade);

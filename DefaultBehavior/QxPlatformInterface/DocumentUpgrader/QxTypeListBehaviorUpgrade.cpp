@@ -12,7 +12,7 @@ void UpgradeTypeListBehaviors(void* document, const TypeListBehaviorUpgrade& upg
     auto* pDoc = static_cast<vela::IDocument*>(document);
     if (!pDoc)
     {
-        upgrade.warn(QX_HERE, L"pDoc为空。");
+        upgrade.warn(L"pDoc为空。");
         return;
     }
     if (pDoc->IsFamilyDocument())
@@ -29,7 +29,7 @@ void UpgradeTypeListBehaviors(void* document, const TypeListBehaviorUpgrade& upg
     {
         if (!pElement || (upgrade.needsBasicInformation && !pElement->GetBasicInformation()))
         {
-            upgrade.warn(QX_HERE, L"pElement为空。");
+            upgrade.warn(L"pElement为空。");
             continue;
         }
         auto* pInstance = vela::quick_cast<vela::IInstance>(pElement);
@@ -38,7 +38,7 @@ void UpgradeTypeListBehaviors(void* document, const TypeListBehaviorUpgrade& upg
         vela::IElementExternalDataComponent* pExternalDataComponent = pInstance->GetExternalDataComponent();
         if (!pExternalDataComponent)
         {
-            upgrade.warn(QX_HERE, L"pExternalDataComponent为空");
+            upgrade.warn(L"pExternalDataComponent为空");
             continue;
         }
         if (!pExternalDataComponent->GetExternalData(TypeListBehaviorKey))

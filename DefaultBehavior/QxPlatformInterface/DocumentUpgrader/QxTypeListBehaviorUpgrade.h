@@ -17,7 +17,8 @@ namespace qx::detail
 /// The key under which an element's type-list behaviour is kept, for doors, windows and walls alike.
 extern const std::wstring TypeListBehaviorKey;
 
-/// Raises a warning naming the upgrader's routine, at the line of the check that failed.
+/// Raises a warning naming the upgrader's routine and its source file: at the line of the check that failed in that
+/// file, or where the routine hands its checks to the shared walk.
 using UpgradeWarning = DebugWarner;
 
 struct TypeListBehaviorUpgrade

@@ -68,14 +68,18 @@ std::string SourceLineOf(const vela::DebugMessage& warning)
     return "(no source file " + warning.file + ")";
 }
 
-/// Every recorded warning names a line that raises its message.
+/// Every recorded warning names a line of the routine's own file: the check that raises its message, or, for a
+/// check of the walk the routines share, the place where the routine hands its checks over.
 void ExpectEachWarningNamesItsCheck()
 {
     for (const vela::DebugMessage& warning : vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings())
     {
         const std::string message = vela::StringUtil::ToUtf8(warning.message);
-        EXPECT_NE(std::string::npos, SourceLineOf(warning).find("L\"" + message + "\""))
+        const std::string line = SourceLineOf(warning);
+        EXPECT_TRUE(line.find("L\"" + message + "\"") != std::string::npos ||
+                    line.find("DebugWarner(\"" + warning.function) != std::string::npos)
             << message << " at " << warning.file << ':' << warning.line;
+        EXPECT_EQ(std::string::npos, warning.file.find("QxTypeListBehaviorUpgrade")) << message;
     }
 }
 
@@ -335,10 +339,11 @@ TEST_F(TypeListUpgradersTest, NullDocumentWarnsAndEnds)
     {
         void (*run)(void*);
         const char* routine;
+        const char* file;
     } routines[] = {
-        {RunDoorOrWindow, DoorOrWindow},
-        {RunMasonryWall, MasonryWall},
-        {RunShearWall, ShearWall},
+        {RunDoorOrWindow, DoorOrWindow, "QxDoorOrWindowDocumentUpgrader.cpp"},
+        {RunMasonryWall, MasonryWall, "QxMasonryWallDocumentUpgrader.cpp"},
+        {RunShearWall, ShearWall, "QxStructWallDocumentUpgrader.cpp"},
     };
     for (const auto& r : routines)
     {
@@ -346,6 +351,7 @@ TEST_F(TypeListUpgradersTest, NullDocumentWarnsAndEnds)
         qxtest::ClearWarnings();
         r.run(nullptr);
         EXPECT_EQ(std::vector<std::string>{std::string(r.routine) + ": pDoc为空。"}, qxtest::WarningLines());
+        EXPECT_EQ(r.file, vela::DebugMessageMgr::GetDebugMessageMgr()->GetWarnings().front().file);
         ExpectEachWarningNamesItsCheck();
     }
 }
