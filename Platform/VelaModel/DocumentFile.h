@@ -42,12 +42,17 @@ public:
         /// When given, the disk steps (writes, flushes, renames) allowed before the save fails as a crash would.
         int* stepsLeft = nullptr;
     };
-    /// The file could not be read at all (errno gives why); not a judgement on what it holds.
+    /// The file could not be read at all (errno gives why), or the path names no regular file (a folder, a FIFO);
+    /// not a judgement on what it holds.
     class ReadError : public std::runtime_error
     {
     public:
-        ReadError(int error, const std::string& what) : std::runtime_error(what), error(error) {}
+        ReadError(int error, const std::string& what, bool notAFile = false)
+            : std::runtime_error(what), error(error), notAFile(notAFile)
+        {
+        }
         int error;
+        bool notAFile;
     };
 
     /// Writes the document; false when the file cannot be written.
