@@ -151,11 +151,11 @@ private:
         std::size_t entries = 0; ///< of an array, those begun so far
     };
 
-    /// The JSON pointer of the innermost open value, as far as MaxDepth keys.
-    std::string Place() const
+    /// The JSON pointer of the innermost open value, or of its first keys only.
+    std::string Place(std::size_t keys = storage::MaxDepth) const
     {
         Json::json_pointer place;
-        for (std::size_t i = 1; i < frames.size() && i <= storage::MaxDepth; ++i)
+        for (std::size_t i = 1; i < frames.size() && i <= keys; ++i)
             place = frames[i - 1].value->is_object() ? place / frames[i].key : place / (frames[i - 1].entries - 1);
         return place.to_string();
     }
@@ -195,7 +195,7 @@ private:
     {
         // Every copy, comparison and dump of a stored value recurses through its depth.
         if (frames.size() == storage::MaxDepth)
-            storage::TooDeep(", under " + Place().substr(0, 200));
+            storage::TooDeep(", under " + Place(6) + "/...");
         const bool member = !frames.empty() && frames.back().value->is_object();
         std::string name = member ? pendingKey : std::string();
         Json* placed = Insert(std::move(container));

@@ -226,13 +226,14 @@ void DocumentStorage::Loader::Link(const nlohmann::json& link)
 void DocumentStorage::Loader::Element(const nlohmann::json& entry)
 {
     const std::size_t index = elementsGiven++;
-    const std::string* kind = nullptr;
     std::optional<ElementId> id;
+    // Only made for a refusal: the element by its id once read, else by its place; and by its kind as stored.
     const auto name = [&]
     {
         std::string text =
             id ? "element " + std::to_string(id->AsInt64()) : "the element at index " + std::to_string(index);
-        return kind ? text + " (" + *kind + ")" : text;
+        const auto kind = entry.is_object() ? entry.find("kind") : entry.end();
+        return kind != entry.end() && kind->is_string() ? text + " (" + kind->get<std::string>() + ")" : text;
     };
     storage::ReadEntry(entry, name,
                        [&]
@@ -240,10 +241,9 @@ void DocumentStorage::Loader::Element(const nlohmann::json& entry)
                            // Identities and texts read back exactly as stored; only the kind's own fields need
                            // their check.
                            storage::OnlyKeys(entry, {"category", "fields", "id", "kind", "name"});
-                           const nlohmann::json& storedKind = storage::Field(entry, "kind");
-                           kind = &storage::TextBytes(storedKind);
                            id = ElementId(storage::Integer<std::int64_t>(storage::Field(entry, "id"), 0));
-                           OwnerPtr<vela::Element> element = ElementKinds::Create(*kind);
+                           const nlohmann::json& storedKind = storage::Field(entry, "kind");
+                           OwnerPtr<vela::Element> element = ElementKinds::Create(storage::TextBytes(storedKind));
                            if (!element)
                                storage::Damaged(storedKind, "an element kind no loaded module knows");
                            element->id = *id;
