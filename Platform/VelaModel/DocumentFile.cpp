@@ -132,7 +132,10 @@ public:
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
     {
-        throw std::runtime_error(error.what());
+        // The library's text after its own tag ("[json.exception.parse_error.101] "), which says where and why.
+        const std::string text = error.what();
+        const std::size_t tag = text.rfind('[', 0) == 0 ? text.find("] ") : std::string::npos;
+        storage::Damaged("not a JSON text: " + (tag == std::string::npos ? text : text.substr(tag + 2)));
     }
 
 private:

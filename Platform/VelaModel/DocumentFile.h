@@ -61,8 +61,10 @@ public:
     /// Writes the document and its companions; false with the reason (the system's text) in why.
     static bool Save(const Document& document, const std::wstring& path, const SaveOptions& options, std::string& why);
     /// Reads a document, and into requiredModules (when given) the modules the file names. Throws ReadError
-    /// when the file cannot be read, std::bad_alloc when memory runs out, and std::runtime_error (or a JSON
-    /// error) for a file that is not a whole stored document.
+    /// when the file cannot be read or the path names no regular file (without waiting on a FIFO),
+    /// std::bad_alloc when memory runs out, and std::runtime_error for a file that is not a whole stored
+    /// document: not JSON, a NUL byte anywhere, arrays and objects nested deeper than storage::MaxDepth, or a
+    /// value its reader refuses (the cause names the element or part and the place of the value in it).
     static OwnerPtr<Document> Load(const std::wstring& path, std::set<std::wstring>* requiredModules = nullptr);
     /// The custom data folder of a project file, without a trailing separator.
     static std::wstring GetCustomDataFolder(const std::wstring& path);

@@ -235,28 +235,27 @@ void DocumentStorage::Loader::Element(const nlohmann::json& entry)
         const auto kind = entry.is_object() ? entry.find("kind") : entry.end();
         return kind != entry.end() && kind->is_string() ? text + " (" + kind->get<std::string>() + ")" : text;
     };
-    storage::ReadEntry(entry, name,
-                       [&]
-                       {
-                           // Identities and texts read back exactly as stored; only the kind's own fields need
-                           // their check.
-                           storage::OnlyKeys(entry, {"category", "fields", "id", "kind", "name"});
-                           id = ElementId(storage::Integer<std::int64_t>(storage::Field(entry, "id"), 0));
-                           const nlohmann::json& storedKind = storage::Field(entry, "kind");
-                           OwnerPtr<vela::Element> element = ElementKinds::Create(storage::TextBytes(storedKind));
-                           if (!element)
-                               storage::Damaged(storedKind, "an element kind no loaded module knows");
-                           element->id = *id;
-                           element->document = &document;
-                           RestoreElement(*element, entry);
-                           nlohmann::json fields; // null until the kind writes a field, standing for the empty object
-                           element->SaveFields(fields);
-                           const nlohmann::json& storedFields = storage::Field(entry, "fields");
-                           if (!(fields.is_null() && storedFields.empty()) && !element->ReadAnOlderForm())
-                               CheckStoresBack(storedFields, fields);
-                           if (!document.elements.Add(*id, element))
-                               storage::Damaged(storage::Field(entry, "id"), "a second element with this id");
-                       });
+    const auto read = [&]
+    {
+        // Identities and texts read back exactly as stored; only the kind's own fields need their check.
+        storage::OnlyKeys(entry, {"category", "fields", "id", "kind", "name"});
+        id = ElementId(storage::Integer<std::int64_t>(storage::Field(entry, "id"), 0));
+        const nlohmann::json& storedKind = storage::Field(entry, "kind");
+        OwnerPtr<vela::Element> element = ElementKinds::Create(storage::TextBytes(storedKind));
+        if (!element)
+            storage::Damaged(storedKind, "an element kind no loaded module knows");
+        element->id = *id;
+        element->document = &document;
+        RestoreElement(*element, entry);
+        nlohmann::json fields; // null until the kind writes a field, standing for the empty object
+        element->SaveFields(fields);
+        const nlohmann::json& storedFields = storage::Field(entry, "fields");
+        if (!(fields.is_null() && storedFields.empty()) && !element->ReadAnOlderForm())
+            CheckStoresBack(storedFields, fields);
+        if (!document.elements.Add(*id, element))
+            storage::Damaged(storage::Field(entry, "id"), "a second element with this id");
+    };
+    storage::ReadEntry(entry, name, read);
     highestId = std::max(highestId, id->AsInt64());
 }
 

@@ -301,6 +301,7 @@ TEST_F(ProjectFileTest, HostileFilesAreRefusedWithTheirErrorAndCause)
         EXPECT_EQ(c.error, loadError);
         const std::wstring& cause = manager->GetLoadCalls().back().cause;
         EXPECT_NE(std::wstring::npos, cause.find(c.cause)) << vela::StringUtil::ToUtf8(cause);
+        EXPECT_EQ(std::wstring::npos, cause.find(L"[json.exception")) << vela::StringUtil::ToUtf8(cause);
     }
     // Nesting up to the limit opens, and saves back as it was.
     const std::string deepest = WithDeepPart(saved, vela::storage::MaxDepth);
