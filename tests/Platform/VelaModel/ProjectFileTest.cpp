@@ -442,23 +442,23 @@ TEST(StoredElements, EveryRefusalNamesTheElementAndTheField)
         << Refusal(badId);
 }
 
-TEST(StoredElements, AnyValueReplacedInAnElementIsRefusedWhereItSits)
+/// Every value of every element, replaced by one of another type: refused naming the element and a place the
+/// value sits at or in, never with the JSON library's own text; or read and stored back unaltered.
+void ExpectEveryReplacementRefusedWhereItSits(const json& document)
 {
-    // Every value of every element, replaced by one of another type: refused naming the element and a place
-    // the value sits at or in, never with the JSON library's own text; or read and stored back unaltered.
-    const json older = OlderProject()["document"];
+    ASSERT_EQ("", Refusal(document));
     const std::vector<json> replacements = {"x", 1.5, nullptr, json::array(), json::object(), -1, true};
     std::size_t index = 0;
-    for (std::size_t e = 0; e < older["elements"].size(); ++e)
+    for (std::size_t e = 0; e < document["elements"].size(); ++e)
     {
-        const json& entry = older["elements"][e];
+        const json& entry = document["elements"][e];
         const json flat = entry.flatten();
         for (auto leaf = flat.begin(); leaf != flat.end(); ++leaf, ++index)
         {
             const json& replacement = replacements[index % replacements.size()];
             if (leaf.value() == replacement)
                 continue;
-            json changed = older;
+            json changed = document;
             changed["elements"][e][json::json_pointer(leaf.key())] = replacement;
             SCOPED_TRACE(entry["kind"].get<std::string>() + " " + leaf.key() + " = " + replacement.dump());
             json back;
@@ -482,6 +482,24 @@ TEST(StoredElements, AnyValueReplacedInAnElementIsRefusedWhereItSits)
             EXPECT_EQ(std::string::npos, cause.find("[json.exception")) << cause;
         }
     }
+}
+
+TEST(StoredElements, AnyValueReplacedInAnElementOfTheOlderProjectIsRefusedWhereItSits)
+{
+    ExpectEveryReplacementRefusedWhereItSits(OlderProject()["document"]);
+}
+
+TEST_F(ProjectFileTest, AnyValueReplacedInAnElementOfANewProjectIsRefusedWhereItSits)
+{
+    // One element of each kind a new project holds: styles, materials, patterns, views, levels, managers.
+    json document = saved["document"];
+    json kept = json::array();
+    std::set<std::string> kinds;
+    for (const json& entry : document["elements"])
+        if (kinds.insert(entry["kind"].get<std::string>()).second)
+            kept.push_back(entry);
+    document["elements"] = std::move(kept);
+    ExpectEveryReplacementRefusedWhereItSits(document);
 }
 
 TEST_F(ProjectFileTest, AValueOfAnotherTypeIsRefusedOrOpensUnaltered)
