@@ -1,8 +1,10 @@
 // "show FILE": reads a project file without upgrading it and prints what the upgrades look at.
 #include "HostCommand.h"
+#include "LoadErrorNames.h"
 #include "ShowPrinters.h"
 
 #include "VelaModel/DocumentFile.h"
+#include "VelaModel/DocumentManager.h"
 
 #include <algorithm>
 
@@ -22,6 +24,15 @@ const HostCommandRegistrar registrar({
     "read a project file without upgrading it; print its upgrade record and what the upgrades repair",
     [](const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
     {
+        const auto refuse = [&](const std::string& why)
+        {
+            err << "qxhost: cannot read the project file '" << arguments[0] << "': " << why << '\n';
+            return 1;
+        };
+        std::wstring cause;
+        const vela::DocumentLoadError pathError = vela::DocumentManager::CheckFilePath(Widen(arguments[0]), cause);
+        if (pathError != vela::DocumentLoadError::NoError)
+            return refuse(DescribeLoadError(pathError) + (cause.empty() ? "" : ": " + Narrow(cause)));
         vela::OwnerPtr<vela::Document> document;
         try
         {
@@ -29,8 +40,7 @@ const HostCommandRegistrar registrar({
         }
         catch (const std::exception& error)
         {
-            err << "qxhost: cannot read the project file '" << arguments[0] << "': " << error.what() << '\n';
-            return 1;
+            return refuse(error.what());
         }
         for (const ShowPrinter& printer : ShowPrinters::All())
             printer.print(*document, out);

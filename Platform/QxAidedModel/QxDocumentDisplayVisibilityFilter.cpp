@@ -18,10 +18,10 @@ const vela::ElementVisibilityFilterKindRegistrar kind(kKind, []
                                                       { return vela::MakeOwner<QxDocumentDisplayVisibilityFilter>(); });
 
 // The filter never holds an entry twice, so a stored list that does is damaged.
-template <class T> void LoadEntry(vela::IndexedList<T>& list, const T& entry)
+template <class T> void LoadEntry(vela::IndexedList<T>& list, const T& entry, const nlohmann::json& stored)
 {
     if (!list.PushBack(entry))
-        throw std::runtime_error("display filter: an entry is stored twice");
+        vela::storage::Damaged(stored, "an entry stored twice");
 }
 } // namespace
 
@@ -135,10 +135,10 @@ void QxDocumentDisplayVisibilityFilter::LoadFields(const nlohmann::json& in)
 {
     vela::IndexedList<vela::UniIdentity> loadedCategories;
     for (const auto& stored : vela::storage::Array(vela::storage::Field(in, "categories")))
-        LoadEntry(loadedCategories, vela::storage::Identity(stored));
+        LoadEntry(loadedCategories, vela::storage::Identity(stored), stored);
     vela::IndexedList<std::wstring> loadedFiles;
     for (const auto& stored : vela::storage::Array(vela::storage::Field(in, "files")))
-        LoadEntry(loadedFiles, vela::storage::Text(stored));
+        LoadEntry(loadedFiles, vela::storage::Text(stored), stored);
     categories = std::move(loadedCategories);
     files = std::move(loadedFiles);
 }

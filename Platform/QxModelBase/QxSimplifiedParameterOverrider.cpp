@@ -24,8 +24,9 @@ const char* const ValidatorKey = "OverridedValidator";
     throw std::runtime_error("a parameter overrider " + what);
 }
 
-/// Brings the stored properties from the stored version to the current one.
-void ApplySchemaChanges(unsigned int storedVersion, nlohmann::json& properties)
+/// Brings the stored properties from the stored version to the current one; a property added that the stored
+/// ones hold already is refused there.
+void ApplySchemaChanges(unsigned int storedVersion, const nlohmann::json& stored, nlohmann::json& properties)
 {
     for (const vela::NdbClassSchemaChange* change :
          vela::NdbUpgradeManager::GetInstance()->GetClassSchemaChanges(QxSimplifiedParameterOverrider::GetClassId()))
@@ -40,7 +41,8 @@ void ApplySchemaChanges(unsigned int storedVersion, nlohmann::json& properties)
                 Refuse("schema change holds a kind of property change the platform cannot apply");
             const std::string name = vela::StringUtil::ToUtf8(added->GetPropertyName());
             if (properties.contains(name))
-                Refuse("stored before " + name + " was added holds it already");
+                vela::storage::Damaged(stored.contains(name) ? stored[name] : stored,
+                                       "a property stored before its schema version added it");
             if (added->GetFirstCode() == vela::NdbAddPropertyChange::BooleanType)
                 properties[name] = false;
             else if (added->GetFirstCode() == vela::NdbAddPropertyChange::GuidType)
@@ -51,12 +53,14 @@ void ApplySchemaChanges(unsigned int storedVersion, nlohmann::json& properties)
     }
 }
 
-std::wstring TextProperty(const nlohmann::json& properties, const char* key)
+/// The property as stored, or as the schema changes added it.
+const nlohmann::json& Property(const nlohmann::json& stored, const nlohmann::json& upgraded, const char* key)
 {
-    const nlohmann::json& value = properties.at(key);
-    if (!value.is_string())
-        Refuse(std::string("property ") + key + " is not a text");
-    return vela::storage::Text(value);
+    if (stored.contains(key))
+        return stored[key];
+    if (!upgraded.contains(key))
+        vela::storage::Damaged(stored, std::string("missing \"") + key + "\"");
+    return upgraded[key];
 }
 } // namespace
 
@@ -93,29 +97,23 @@ void QxSimplifiedParameterOverrider::SaveFields(nlohmann::json& out) const
 
 void QxSimplifiedParameterOverrider::LoadFields(const nlohmann::json& in)
 {
-    // An older form is not checked by storing it back, so its keys are checked here, at every version alike.
+    using vela::storage::Field;
     vela::storage::OnlyKeys(in, {"properties", "schemaVersion"});
-    const nlohmann::json& version = in.at("schemaVersion");
-    if (!version.is_number_unsigned() || version.get<unsigned long long>() < 1 ||
-        version.get<unsigned long long>() > CurrentSchemaVersion)
-        Refuse("has no schema version this platform reads");
-    const auto stored = static_cast<unsigned int>(version.get<unsigned long long>());
-    nlohmann::json properties = in.at("properties");
-    if (!properties.is_object())
-        Refuse("has no properties object");
-    ApplySchemaChanges(stored, properties);
-    vela::storage::OnlyKeys(properties, {ParameterNameKey, OverridingValueKey, ShouldGetValidatorKey, ValidatorKey});
-    if (properties.size() != 4)
-        Refuse("lacks properties of its schema");
-    const nlohmann::json& shouldGetValidator = properties.at(ShouldGetValidatorKey);
-    if (!shouldGetValidator.is_boolean())
-        Refuse("property OverridingShouldGetValidator is not yes or no");
-    const GUID validator = vela::storage::StrictGuid(properties.at(ValidatorKey));
+    const auto stored = vela::storage::Integer<unsigned int>(Field(in, "schemaVersion"), 1, CurrentSchemaVersion);
+    const nlohmann::json& storedProperties = vela::storage::Object(Field(in, "properties"));
+    vela::storage::OnlyKeys(storedProperties,
+                            {ParameterNameKey, OverridingValueKey, ShouldGetValidatorKey, ValidatorKey});
+    nlohmann::json properties = storedProperties;
+    ApplySchemaChanges(stored, storedProperties, properties);
+    const auto property = [&](const char* key) -> const nlohmann::json&
+    { return Property(storedProperties, properties, key); };
+    const bool shouldGetValidator = vela::storage::Bool(property(ShouldGetValidatorKey));
+    const GUID validator = vela::storage::StrictGuid(property(ValidatorKey));
 
     storedSchemaVersion = stored;
-    parameterName = TextProperty(properties, ParameterNameKey);
-    overridingValue = TextProperty(properties, OverridingValueKey);
-    overridingShouldGetValidator = shouldGetValidator.get<bool>();
+    parameterName = vela::storage::Text(property(ParameterNameKey));
+    overridingValue = vela::storage::Text(property(OverridingValueKey));
+    overridingShouldGetValidator = shouldGetValidator;
     overridedValidator = validator;
 }
 } // namespace qx

@@ -3,6 +3,7 @@
 
 #include "VelaModel/ElementType.h"
 #include "VelaModel/Instance.h"
+#include "VelaModel/JsonStorage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,8 @@ void QxTypeListBehavior::SaveSchematic(nlohmann::json& out) const
 
 void QxTypeListBehavior::LoadSchematic(const nlohmann::json& in)
 {
-    if (!in.is_object() || !in.empty())
-        throw std::runtime_error("a type-list behaviour has no stored fields");
+    if (!vela::storage::Object(in).empty())
+        vela::storage::Damaged(in, "a type-list behaviour has no stored fields");
 }
 
 bool QxTypeListBehavior::SetOwnerElement(vela::IElement* element)

@@ -50,15 +50,13 @@ void StructureFloor::SaveFields(nlohmann::json& out) const
 void StructureFloor::LoadFields(const nlohmann::json& in)
 {
     StructurePlate::LoadFields(in);
-    const nlohmann::json& storedId = in.at("slopeLineId");
-    if (!storedId.is_number_integer())
-        throw std::runtime_error("a floor's slope-line id is not an integer");
-    slopeLineId = vela::ElementId(storedId.get<std::int64_t>());
-    const nlohmann::json& storedSlope = in.at("slope");
+    using vela::storage::Field;
+    slopeLineId = vela::storage::StrictId(Field(in, "slopeLineId"));
+    const nlohmann::json& storedSlope = Field(in, "slope");
     if (storedSlope.is_null())
         slope.reset();
     else
-        slope = StructureFloorSlope{vela::storage::Vector(storedSlope.at("start")),
-                                    vela::storage::Vector(storedSlope.at("end"))};
+        slope = StructureFloorSlope{vela::storage::Vector(Field(storedSlope, "start")),
+                                    vela::storage::Vector(Field(storedSlope, "end"))};
 }
 } // namespace qx

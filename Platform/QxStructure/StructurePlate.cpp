@@ -20,31 +20,22 @@ nlohmann::json Points(const std::vector<vela::Vector3d>& points)
 }
 
 // Reads an array entry by entry; throws for anything but an array.
-template <class T, class ReadOne> std::vector<T> Entries(const nlohmann::json& stored, const char* what, ReadOne read)
+template <class T, class ReadOne> std::vector<T> Entries(const nlohmann::json& stored, ReadOne read)
 {
-    if (!stored.is_array())
-        throw std::runtime_error(std::string(what) + " are not an array");
     std::vector<T> entries;
-    for (const nlohmann::json& entry : stored)
+    for (const nlohmann::json& entry : vela::storage::Array(stored))
         entries.push_back(read(entry));
     return entries;
 }
 
 std::vector<vela::Vector3d> Points(const nlohmann::json& stored)
 {
-    return Entries<vela::Vector3d>(stored, "plate points",
-                                   [](const nlohmann::json& point) { return vela::storage::Vector(point); });
+    return Entries<vela::Vector3d>(stored, [](const nlohmann::json& point) { return vela::storage::Vector(point); });
 }
 
 std::vector<vela::ElementId> Ids(const nlohmann::json& stored)
 {
-    return Entries<vela::ElementId>(stored, "plate curve ids",
-                                    [](const nlohmann::json& id)
-                                    {
-                                        if (!id.is_number_integer())
-                                            throw std::runtime_error("a plate curve id is not an integer");
-                                        return vela::ElementId(id.get<std::int64_t>());
-                                    });
+    return Entries<vela::ElementId>(stored, [](const nlohmann::json& id) { return vela::storage::StrictId(id); });
 }
 } // namespace
 
@@ -81,22 +72,20 @@ void StructurePlate::SaveFields(nlohmann::json& out) const
 void StructurePlate::LoadFields(const nlohmann::json& in)
 {
     Instance::LoadFields(in);
-    profileCurveIds = Ids(in.at("profileCurveIds"));
-    profile = Points(in.at("profile"));
-    const nlohmann::json& storedThickness = in.at("thickness");
-    if (!storedThickness.is_number() || !std::isfinite(storedThickness.get<double>()) ||
-        storedThickness.get<double>() <= 0.0)
-        throw std::runtime_error("a plate's thickness is not a positive number");
-    thickness = storedThickness.get<double>();
-    const nlohmann::json& storedBody = in.at("body");
+    using vela::storage::Field;
+    profileCurveIds = Ids(Field(in, "profileCurveIds"));
+    profile = Points(Field(in, "profile"));
+    const nlohmann::json& storedThickness = Field(in, "thickness");
+    thickness = vela::storage::Number(storedThickness);
+    if (thickness <= 0.0)
+        vela::storage::Damaged(storedThickness, "a positive number expected");
+    const nlohmann::json& storedBody = Field(in, "body");
     if (storedBody.is_null())
         body.reset();
     else
-        body = StructurePlateBody{Points(storedBody.at("base")), vela::storage::Vector(storedBody.at("extrusion"))};
-    const nlohmann::json& edits = in.at("edits");
-    if (!edits.is_number_integer() || edits.get<std::int64_t>() < 0 || edits.get<std::int64_t>() > 1000000)
-        throw std::runtime_error("a plate's edit count is not a small count");
-    editCount = edits.get<int>();
+        body = StructurePlateBody{Points(Field(storedBody, "base")),
+                                  vela::storage::Vector(Field(storedBody, "extrusion"))};
+    editCount = vela::storage::Integer<int>(Field(in, "edits"), 0, 1000000);
 }
 
 bool StructurePlate::Rebuild(const StructureProfileInstanceEditElementInput& input, const wchar_t* editName)

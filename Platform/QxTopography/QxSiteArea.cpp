@@ -26,15 +26,6 @@ double TwiceSignedArea(const std::vector<vela::Vector3d>& outline)
     return sum;
 }
 
-vela::Vector3d FiniteVector(const nlohmann::json& stored)
-{
-    if (!stored.is_array() || stored.size() != 3)
-        throw std::runtime_error("a point of a site area is not three numbers");
-    const vela::Vector3d vector = vela::storage::Vector(stored);
-    if (!std::isfinite(vector.X()) || !std::isfinite(vector.Y()) || !std::isfinite(vector.Z()))
-        throw std::runtime_error("a point of a site area is not finite");
-    return vector;
-}
 } // namespace
 
 QxSiteArea::QxSiteArea(std::vector<vela::Vector3d> outline) : outline(std::move(outline)) {}
@@ -131,19 +122,18 @@ void QxSiteArea::SaveFields(nlohmann::json& out) const
 
 void QxSiteArea::LoadFields(const nlohmann::json& in)
 {
-    const nlohmann::json& points = in.at("outline");
-    if (!points.is_array())
-        throw std::runtime_error("the outline of a site area is not a list of points");
+    using vela::storage::Field;
     std::vector<vela::Vector3d> loaded;
-    for (const nlohmann::json& point : points)
-        loaded.push_back(FiniteVector(point));
-    const nlohmann::json& storedArea = in.at("area");
-    if (!storedArea.is_number() || !std::isfinite(storedArea.get<double>()) || storedArea.get<double>() < 0.0)
-        throw std::runtime_error("the area of a site area is not a finite number from 0");
-    textPosition = FiniteVector(in.at("textPosition"));
-    area = storedArea.get<double>();
-    showName = in.at("showName").get<bool>();
-    showArea = in.at("showArea").get<bool>();
+    for (const nlohmann::json& point : vela::storage::Array(Field(in, "outline")))
+        loaded.push_back(vela::storage::Vector(point));
+    const nlohmann::json& storedArea = Field(in, "area");
+    const double storedValue = vela::storage::Number(storedArea);
+    if (storedValue < 0.0)
+        vela::storage::Damaged(storedArea, "a number from 0 expected");
+    textPosition = vela::storage::Vector(Field(in, "textPosition"));
+    area = storedValue;
+    showName = vela::storage::Bool(Field(in, "showName"));
+    showArea = vela::storage::Bool(Field(in, "showArea"));
     outline = std::move(loaded);
     calls.clear();
 }

@@ -43,13 +43,11 @@ void DocUpgradeRecord::Load(const nlohmann::json& in)
     std::vector<GUID> loaded;
     if (!in.is_null())
     {
-        if (!in.is_array())
-            throw std::runtime_error("the upgrade record is not an array");
-        for (const auto& entry : in)
+        for (const auto& entry : storage::Array(in))
         {
             const GUID id = storage::StrictGuid(entry);
             if (std::find(loaded.begin(), loaded.end(), id) != loaded.end())
-                throw std::runtime_error("the upgrade record names an upgrader twice");
+                storage::Damaged(entry, "an upgrader named twice");
             loaded.push_back(id);
         }
     }

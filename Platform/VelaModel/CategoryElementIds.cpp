@@ -39,7 +39,7 @@ void CategoryElementIds::Load(const nlohmann::json& in)
         storage::Array(entry, 2);
         const ElementId id = storage::Id(entry[1]);
         if (!id.IsValid() || !loaded.emplace(storage::Identity(entry[0]), id).second)
-            storage::Damaged("a category given twice, or without a valid element id");
+            storage::Damaged(entry, "a category given twice, or without a valid element id");
     }
     ids = std::move(loaded);
 }

@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -28,11 +28,12 @@ namespace
 using Json = nlohmann::json;
 
 /// A file read a chunk at a time, as an input iterator of its bytes for the JSON reader: the reader gets them
-/// without a copy of the whole file and without a stream's work per byte.
+/// without a copy of the whole file and without a stream's work per byte. A NUL byte, which JSON never holds
+/// and the reader would take for the end of the text, makes the file damaged.
 class ChunkedFile
 {
 public:
-    explicit ChunkedFile(std::FILE* file) : file(file), buffer(1 << 16) {}
+    explicit ChunkedFile(int file) : file(file), buffer(1 << 16) {}
 
     class Iterator
     {
@@ -64,20 +65,39 @@ public:
         ChunkedFile* source;
     };
 
-    bool Failed() const { return std::ferror(file) != 0; }
+    /// The errno of a failed read, 0 when none failed.
+    int Error() const { return error; }
 
 private:
     bool Refill()
     {
-        size = std::fread(buffer.data(), 1, buffer.size(), file);
+        offset += size;
         position = 0;
+        size = 0;
+        if (error)
+            return false;
+        ssize_t got = -1;
+        do
+            got = ::read(file, buffer.data(), buffer.size());
+        while (got < 0 && errno == EINTR);
+        if (got < 0)
+        {
+            error = errno;
+            return false;
+        }
+        size = static_cast<std::size_t>(got);
+        if (const void* nul = std::memchr(buffer.data(), 0, size))
+            storage::Damaged("a NUL byte at byte " +
+                             std::to_string(offset + (static_cast<const char*>(nul) - buffer.data())));
         return size != 0;
     }
 
-    std::FILE* file;
+    int file;
     std::vector<char> buffer;
     std::size_t position = 0;
     std::size_t size = 0;
+    std::size_t offset = 0; ///< of the buffer's first byte in the file
+    int error = 0;
 };
 
 /// Reads a project file event by event. The file's frame is built as JSON, but the entries of the three long
@@ -106,14 +126,17 @@ public:
         auto& members = frames.back().value->get_ref<Json::object_t&>();
         const auto [slot, added] = members.emplace(name, nullptr);
         if (!added)
-            storage::Damaged("the key \"" + name + "\" given twice in one object");
+            storage::Damaged("the key \"" + name + "\" given twice in one object, at " + Place());
         pendingSlot = &slot->second;
         pendingKey = std::move(name);
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override
     {
-        throw std::runtime_error(error.what());
+        // The library's text after its own tag ("[json.exception.parse_error.101] "), which says where and why.
+        const std::string text = error.what();
+        const std::size_t tag = text.rfind('[', 0) == 0 ? text.find("] ") : std::string::npos;
+        storage::Damaged("not a JSON text: " + (tag == std::string::npos ? text : text.substr(tag + 2)));
     }
 
 private:
@@ -128,8 +151,18 @@ private:
     {
         Json* value;
         Stream stream;
-        std::string key; ///< the key under which the value sits in its parent object
+        std::string key;         ///< the key under which the value sits in its parent object
+        std::size_t entries = 0; ///< of an array, those begun so far
     };
+
+    /// The JSON pointer of the innermost open value, or of its first keys only.
+    std::string Place(std::size_t keys = storage::MaxDepth) const
+    {
+        Json::json_pointer place;
+        for (std::size_t i = 1; i < frames.size() && i <= keys; ++i)
+            place = frames[i - 1].value->is_object() ? place / frames[i].key : place / (frames[i - 1].entries - 1);
+        return place.to_string();
+    }
 
     Json* Insert(Json&& value)
     {
@@ -139,6 +172,7 @@ private:
             return &root;
         }
         Frame& parent = frames.back();
+        ++parent.entries;
         if (parent.stream != Stream::None)
         {
             item = std::move(value);
@@ -163,6 +197,9 @@ private:
 
     bool Open(Json&& container)
     {
+        // Every copy, comparison and dump of a stored value recurses through its depth.
+        if (frames.size() == storage::MaxDepth)
+            storage::TooDeep(", under " + Place(6) + "/...");
         const bool member = !frames.empty() && frames.back().value->is_object();
         std::string name = member ? pendingKey : std::string();
         Json* placed = Insert(std::move(container));
@@ -463,18 +500,29 @@ bool DocumentFile::Save(const Document& document, const std::wstring& path, cons
 OwnerPtr<Document> DocumentFile::Load(const std::wstring& path, std::set<std::wstring>* requiredModules)
 {
     const std::string name = StringUtil::ToUtf8(path);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), &std::fclose);
-    if (!file)
+    // Opened without blocking, so that a FIFO named in place of the file is refused rather than waited on.
+    const int opened = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
         throw ReadError(errno, "cannot read " + name + ": " + std::strerror(errno));
+    const struct Closing
+    {
+        int file;
+        ~Closing() { ::close(file); }
+    } closing{opened};
+    struct stat status = {};
+    if (::fstat(opened, &status) != 0)
+        throw ReadError(errno, "cannot read " + name + ": " + std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        throw ReadError(S_ISDIR(status.st_mode) ? EISDIR : EINVAL, "cannot read " + name + ": not a file", true);
 
     OwnerPtr<Document> document(new Document(DocumentKind::Project));
     DocumentStorage::Loader loader(*document);
     StreamingReader reader(loader);
-    ChunkedFile bytes(file.get());
+    ChunkedFile bytes(opened);
     const auto failed = [&bytes, &name]
     {
-        if (bytes.Failed())
-            throw ReadError(EIO, "cannot read " + name + ": " + std::strerror(EIO));
+        if (bytes.Error())
+            throw ReadError(bytes.Error(), "cannot read " + name + ": " + std::strerror(bytes.Error()));
     };
     try
     {
@@ -488,16 +536,21 @@ OwnerPtr<Document> DocumentFile::Load(const std::wstring& path, std::set<std::ws
     failed();
 
     const Json& stored = reader.root;
-    storage::OnlyKeys(stored, {"document", "format", "modules", "version"});
-    if (storage::Text(storage::Field(stored, "format")) != L"vela-document" ||
-        storage::Integer<int>(storage::Field(stored, "version")) != FormatVersion)
-        storage::Damaged("not a stored document of this version: " + name);
     std::set<std::wstring> modules;
-    if (stored.contains("modules"))
-        for (const auto& module : storage::Array(stored.at("modules")))
-            if (!modules.insert(storage::Text(module)).second || *modules.rbegin() != storage::Text(module))
-                storage::Damaged("modules named twice or out of their order");
-    loader.Finish(storage::Field(stored, "document"));
+    storage::ReadEntry(
+        stored, [] { return std::string("the file"); },
+        [&]
+        {
+            storage::OnlyKeys(stored, {"document", "format", "modules", "version"});
+            if (storage::Text(storage::Field(stored, "format")) != L"vela-document" ||
+                storage::Integer<int>(storage::Field(stored, "version")) != FormatVersion)
+                storage::Damaged("not a stored document of this version: " + name);
+            if (stored.contains("modules"))
+                for (const auto& module : storage::Array(storage::Field(stored, "modules")))
+                    if (!modules.insert(storage::Text(module)).second || *modules.rbegin() != storage::Text(module))
+                        storage::Damaged(module, "modules named twice or out of their order");
+            loader.Finish(storage::Field(stored, "document"));
+        });
     document->SetModified(false);
     if (requiredModules)
         *requiredModules = std::move(modules);

@@ -46,12 +46,17 @@ public:
         /// When given, the disk steps (writes, flushes, renames) allowed before the save fails as a crash would.
         int* stepsLeft = nullptr;
     };
-    /// The file could not be read at all (errno gives why); not a judgement on what it holds.
+    /// The file could not be read at all (errno gives why), or the path names no regular file (a folder, a FIFO);
+    /// not a judgement on what it holds.
     class ReadError : public std::runtime_error
     {
     public:
-        ReadError(int error, const std::string& what) : std::runtime_error(what), error(error) {}
+        ReadError(int error, const std::string& what, bool notAFile = false)
+            : std::runtime_error(what), error(error), notAFile(notAFile)
+        {
+        }
         int error;
+        bool notAFile;
     };
 
     /// Writes the document; false when the file cannot be written.
@@ -60,8 +65,10 @@ public:
     /// Writes the document and its companions; false with the reason (the system's text) in why.
     static bool Save(const Document& document, const std::wstring& path, const SaveOptions& options, std::string& why);
     /// Reads a document, and into requiredModules (when given) the modules the file names. Throws ReadError
-    /// when the file cannot be read, std::bad_alloc when memory runs out, and std::runtime_error (or a JSON
-    /// error) for a file that is not a whole stored document.
+    /// when the file cannot be read or the path names no regular file (without waiting on a FIFO),
+    /// std::bad_alloc when memory runs out, and std::runtime_error for a file that is not a whole stored
+    /// document: not JSON, a NUL byte anywhere, arrays and objects nested deeper than storage::MaxDepth, or a
+    /// value its reader refuses (the cause names the element or part and the place of the value in it).
     static OwnerPtr<Document> Load(const std::wstring& path, std::set<std::wstring>* requiredModules = nullptr);
     /// The custom data folder of a project file, without a trailing separator.
     static std::wstring GetCustomDataFolder(const std::wstring& path);

@@ -74,6 +74,24 @@ OwnerPtr<Document> DocumentManager::CreateDocument(DocumentKind kind) const
     return document;
 }
 
+DocumentLoadError DocumentManager::CheckFilePath(const std::wstring& filePath, std::wstring& cause)
+{
+    std::error_code statusError;
+    (void)std::filesystem::status(StringUtil::ToUtf8(filePath), statusError);
+    if (statusError && statusError != std::errc::no_such_file_or_directory && statusError != std::errc::not_a_directory)
+    {
+        // The path may name a file; the system cannot tell (a loop of links, a path too long, no permission).
+        cause = StringUtil::FromUtf8(statusError.message());
+        return DocumentLoadError::ModelLoadFailed;
+    }
+    const FileInfo info(filePath);
+    if (!info.exists)
+        return DocumentLoadError::PathNotExist;
+    if (!info.isFile)
+        return DocumentLoadError::NotAFile;
+    return DocumentLoadError::NoError;
+}
+
 DocumentManager::DocumentManager() = default;
 DocumentManager::~DocumentManager() = default;
 
@@ -86,26 +104,9 @@ IDocument* DocumentManager::LoadDocument(const std::wstring& filePath, const Doc
     record.filePath = filePath;
     record.options = options;
     loadCalls.push_back(std::move(record));
-    std::error_code statusError;
-    (void)std::filesystem::status(StringUtil::ToUtf8(filePath), statusError);
-    if (statusError && statusError != std::errc::no_such_file_or_directory && statusError != std::errc::not_a_directory)
-    {
-        // The path may name a file; the system cannot tell (a loop of links, a path too long, no permission).
-        loadError = DocumentLoadError::ModelLoadFailed;
-        loadCalls.back().cause = StringUtil::FromUtf8(statusError.message());
+    loadError = CheckFilePath(filePath, loadCalls.back().cause);
+    if (loadError != DocumentLoadError::NoError)
         return nullptr;
-    }
-    const FileInfo info(filePath);
-    if (!info.exists)
-    {
-        loadError = DocumentLoadError::PathNotExist;
-        return nullptr;
-    }
-    if (!info.isFile)
-    {
-        loadError = DocumentLoadError::NotAFile;
-        return nullptr;
-    }
     const std::string key = CanonicalKey(filePath);
     if (openDocuments.count(key))
     {
@@ -143,8 +144,9 @@ IDocument* DocumentManager::LoadDocument(const std::wstring& filePath, const Doc
     }
     catch (const DocumentFile::ReadError& error)
     {
-        loadError = error.error == ENOENT || error.error == ENOTDIR ? DocumentLoadError::PathNotExist
-                                                                    : DocumentLoadError::ModelLoadFailed;
+        loadError = error.notAFile                                    ? DocumentLoadError::NotAFile
+                    : error.error == ENOENT || error.error == ENOTDIR ? DocumentLoadError::PathNotExist
+                                                                      : DocumentLoadError::ModelLoadFailed;
         loadCalls.back().cause = StringUtil::FromUtf8(error.what());
         return nullptr;
     }

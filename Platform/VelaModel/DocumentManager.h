@@ -35,6 +35,10 @@ public:
     /// Runs on every document read by LoadDocument before it is handed back. A step that throws fails the
     /// load with ModelLoadFailed; the document is dropped and the file is left as it was.
     static void RegisterLoadStep(DocumentStep step);
+    /// What a load checks of the path before it reads: NoError when it names a regular file (or a link to one),
+    /// else PathNotExist, NotAFile, or ModelLoadFailed with the system's cause (a loop of links, a path too long,
+    /// no permission) in cause.
+    static DocumentLoadError CheckFilePath(const std::wstring& filePath, std::wstring& cause);
 
     DocumentManager();
     DocumentManager(const DocumentManager&) = delete;

@@ -4,16 +4,24 @@
 #include "VelaModel/JsonStorage.h"
 
 #include <limits>
+#include <optional>
 
 namespace vela
 {
 namespace
 {
-/// Every stored piece must store back as it was read: what a reader dropped or changed shows here.
-void CheckStoresBack(const nlohmann::json& read, const nlohmann::json& storedBack, const std::string& what)
+/// Every stored piece must store back as it was read: what a reader dropped or changed shows here, refused at
+/// the first value that differs (or the one it sits in, when the reader added it).
+void CheckStoresBack(const nlohmann::json& read, const nlohmann::json& storedBack)
 {
-    if (read != storedBack)
-        storage::Damaged(what + " that does not store back as it was read: " + read.dump().substr(0, 200));
+    if (read == storedBack)
+        return;
+    const nlohmann::json patch = nlohmann::json::diff(read, storedBack);
+    nlohmann::json::json_pointer place(patch.empty() ? "" : patch[0]["path"].get<std::string>());
+    while (!place.empty() && !read.contains(place))
+        place = place.parent_pointer();
+    const nlohmann::json& differing = read[place];
+    storage::Damaged(differing, "a value that does not store back as it was read: " + differing.dump().substr(0, 100));
 }
 
 } // namespace
@@ -166,7 +174,7 @@ void DocumentStorage::RestoreCategoryLibrary(Document& document, const nlohmann:
     for (const auto& entry : storage::Array(storage::Field(stored, "categories")))
         loader.Category(entry);
     if (stored.contains("uidTree"))
-        for (const auto& link : storage::Array(storage::Field(stored.at("uidTree"), "links")))
+        for (const auto& link : storage::Array(storage::Field(storage::Field(stored, "uidTree"), "links")))
             loader.Link(link);
     loader.FinishLibrary(stored);
 }
@@ -186,45 +194,69 @@ DocumentStorage::Loader::Loader(Document& document, bool libraryOnly) : document
 
 void DocumentStorage::Loader::Category(const nlohmann::json& entry)
 {
-    storage::OnlyKeys(entry, {"description", "uid", "name", "parent"});
-    const UniIdentity uid = storage::Identity(storage::Field(entry, "uid"));
-    const std::wstring name = storage::Text(storage::Field(entry, "name"));
-    const std::wstring description = storage::Text(storage::Field(entry, "description"));
-    OwnerPtr<ICategory> category =
-        entry.contains("parent") ? ICategory::Create(uid, storage::Identity(entry.at("parent")), name, description)
-                                 : ICategory::Create(uid, name, description);
-    if (!document.categoryLibrary.InsertCategory(std::move(category)))
-        storage::Damaged("two categories " + StringUtil::ToUtf8(uid.GetGuidString()));
+    const std::size_t index = categoriesGiven++;
+    storage::ReadEntry(
+        entry, [index] { return "the category at index " + std::to_string(index); },
+        [&]
+        {
+            storage::OnlyKeys(entry, {"description", "uid", "name", "parent"});
+            const UniIdentity uid = storage::Identity(storage::Field(entry, "uid"));
+            const std::wstring name = storage::Text(storage::Field(entry, "name"));
+            const std::wstring description = storage::Text(storage::Field(entry, "description"));
+            OwnerPtr<ICategory> category =
+                entry.contains("parent")
+                    ? ICategory::Create(uid, storage::Identity(storage::Field(entry, "parent")), name, description)
+                    : ICategory::Create(uid, name, description);
+            if (!document.categoryLibrary.InsertCategory(std::move(category)))
+                storage::Damaged(storage::Field(entry, "uid"), "a category given twice");
+        });
 }
 
 void DocumentStorage::Loader::Link(const nlohmann::json& link)
 {
-    storage::Array(link, 2);
-    links.emplace_back(storage::Identity(link[0]), storage::Identity(link[1]));
+    storage::ReadEntry(
+        link, [this] { return "the uid-tree link at index " + std::to_string(links.size()); },
+        [&]
+        {
+            storage::Array(link, 2);
+            links.emplace_back(storage::Identity(link[0]), storage::Identity(link[1]));
+        });
 }
 
 void DocumentStorage::Loader::Element(const nlohmann::json& entry)
 {
-    // Identities and texts read back exactly as stored; only the kind's own fields need their check.
-    storage::OnlyKeys(entry, {"category", "fields", "id", "kind", "name"});
-    const nlohmann::json& storedKind = storage::Field(entry, "kind");
-    if (!storedKind.is_string())
-        storage::Damaged("an element kind that is no text");
-    const std::string& kind = storedKind.get_ref<const std::string&>();
-    OwnerPtr<vela::Element> element = ElementKinds::Create(kind);
-    if (!element)
-        storage::Damaged("unknown element kind " + kind);
-    const ElementId id(storage::Integer<std::int64_t>(storage::Field(entry, "id"), 0));
-    element->id = id;
-    element->document = &document;
-    RestoreElement(*element, entry);
-    nlohmann::json fields; // null until the kind writes a field, standing for the empty object
-    element->SaveFields(fields);
-    if (!(fields.is_null() && entry.at("fields").empty()) && !element->ReadAnOlderForm())
-        CheckStoresBack(entry.at("fields"), fields, "an element");
-    if (!document.elements.Add(id, element))
-        storage::Damaged("two elements with the id " + std::to_string(id.AsInt64()));
-    highestId = std::max(highestId, id.AsInt64());
+    const std::size_t index = elementsGiven++;
+    std::optional<ElementId> id;
+    // Only made for a refusal: the element by its id once read, else by its place; and by its kind as stored.
+    const auto name = [&]
+    {
+        std::string text =
+            id ? "element " + std::to_string(id->AsInt64()) : "the element at index " + std::to_string(index);
+        const auto kind = entry.is_object() ? entry.find("kind") : entry.end();
+        return kind != entry.end() && kind->is_string() ? text + " (" + kind->get<std::string>() + ")" : text;
+    };
+    const auto read = [&]
+    {
+        // Identities and texts read back exactly as stored; only the kind's own fields need their check.
+        storage::OnlyKeys(entry, {"category", "fields", "id", "kind", "name"});
+        id = ElementId(storage::Integer<std::int64_t>(storage::Field(entry, "id"), 0));
+        const nlohmann::json& storedKind = storage::Field(entry, "kind");
+        OwnerPtr<vela::Element> element = ElementKinds::Create(storage::TextBytes(storedKind));
+        if (!element)
+            storage::Damaged(storedKind, "an element kind no loaded module knows");
+        element->id = *id;
+        element->document = &document;
+        RestoreElement(*element, entry);
+        nlohmann::json fields; // null until the kind writes a field, standing for the empty object
+        element->SaveFields(fields);
+        const nlohmann::json& storedFields = storage::Field(entry, "fields");
+        if (!(fields.is_null() && storedFields.empty()) && !element->ReadAnOlderForm())
+            CheckStoresBack(storedFields, fields);
+        if (!document.elements.Add(*id, element))
+            storage::Damaged(storage::Field(entry, "id"), "a second element with this id");
+    };
+    storage::ReadEntry(entry, name, read);
+    highestId = std::max(highestId, id->AsInt64());
 }
 
 void DocumentStorage::Loader::FinishLibrary(const nlohmann::json& stored)
@@ -236,20 +268,25 @@ void DocumentStorage::Loader::FinishLibrary(const nlohmann::json& stored)
         document.categoryLibrary.SetUidTree(nullptr);
         return;
     }
-    const nlohmann::json& storedTree = stored.at("uidTree");
+    const nlohmann::json& storedTree = storage::Field(stored, "uidTree");
     storage::OnlyKeys(storedTree, {"links", "root"});
     storage::Array(storage::Field(storedTree, "links"));
     OwnerPtr<UidTree> tree(new UidTree(storage::Identity(storage::Field(storedTree, "root"))));
-    for (const auto& [parent, child] : links)
+    const auto refuse = [](std::size_t index, const char* what)
+    { storage::Damaged("the uid-tree link at index " + std::to_string(index) + ": " + what); };
+    for (std::size_t i = 0; i < links.size(); ++i)
+    {
+        const auto& [parent, child] = links[i];
         if (child == tree->GetRootUid() || tree->ContainsUid(child) || !tree->ContainsUid(parent))
-            storage::Damaged("a uid-tree link to a node given twice, or under a node not given before");
+            refuse(i, "a link to a node given twice, or under a node not given before");
         else
             tree->AddChild(parent, child);
+    }
     // The links are stored depth first; any other order would not store back as it was read.
     const std::vector<UniIdentity> order = tree->GetAllUids();
     for (std::size_t i = 0; i < order.size(); ++i)
         if (order[i] != links[i].second)
-            storage::Damaged("uid-tree links out of their depth-first order");
+            refuse(i, "a link out of the depth-first order");
     document.categoryLibrary.SetUidTree(std::move(tree));
 }
 
@@ -258,11 +295,11 @@ void DocumentStorage::Loader::Finish(const nlohmann::json& stored)
     storage::OnlyKeys(stored, {"categoryLibrary", "elements", "kind", "nextId", "parts"});
     const std::wstring kind = storage::Text(storage::Field(stored, "kind"));
     if (kind != L"project" && kind != L"family")
-        storage::Damaged("unknown document kind " + StringUtil::ToUtf8(kind));
+        storage::Damaged(storage::Field(stored, "kind"), "a document kind other than project or family");
     document.kind = kind == L"project" ? DocumentKind::Project : DocumentKind::Family;
     const std::int64_t nextId = storage::Integer<std::int64_t>(storage::Field(stored, "nextId"), 1);
     if (!document.elements.empty() && nextId <= highestId)
-        storage::Damaged("\"nextId\" not above every element id");
+        storage::Damaged(storage::Field(stored, "nextId"), "not above every element id");
     document.nextId = nextId;
     storage::Array(storage::Field(stored, "elements"));
     FinishLibrary(storage::Field(stored, "categoryLibrary"));
@@ -276,8 +313,13 @@ void DocumentStorage::Loader::Finish(const nlohmann::json& stored)
             part->Load(nlohmann::json()); // a document stored before the part existed
             continue;
         }
-        part->Load(*found);
-        CheckStoresBack(*found, SavePart(*part), "the part \"" + part->GetPartKey() + "\"");
+        storage::ReadEntry(
+            *found, [&part] { return "the part \"" + part->GetPartKey() + "\""; },
+            [&]
+            {
+                part->Load(*found);
+                CheckStoresBack(*found, SavePart(*part));
+            });
     }
     // Parts of modules that are not loaded are kept as they are, to be stored back.
     for (auto entry = storedParts.begin(); entry != storedParts.end(); ++entry)
@@ -292,15 +334,22 @@ void DocumentStorage::Loader::Finish(const nlohmann::json& stored)
 
 void DocumentStorage::Load(Document& document, const nlohmann::json& stored)
 {
+    // Held by the caller, it may have come from anywhere: as deep as a file may be, no deeper.
+    storage::CheckDepth(stored);
     Loader loader(document);
-    const nlohmann::json& library = storage::Object(storage::Field(stored, "categoryLibrary"));
-    for (const auto& entry : storage::Array(storage::Field(library, "categories")))
-        loader.Category(entry);
-    if (library.contains("uidTree"))
-        for (const auto& link : storage::Array(storage::Field(storage::Object(library.at("uidTree")), "links")))
-            loader.Link(link);
-    for (const auto& entry : storage::Array(storage::Field(stored, "elements")))
-        loader.Element(entry);
-    loader.Finish(stored);
+    storage::ReadEntry(
+        stored, [] { return std::string("the document"); },
+        [&]
+        {
+            const nlohmann::json& library = storage::Object(storage::Field(stored, "categoryLibrary"));
+            for (const auto& entry : storage::Array(storage::Field(library, "categories")))
+                loader.Category(entry);
+            if (library.contains("uidTree"))
+                for (const auto& link : storage::Array(storage::Field(storage::Field(library, "uidTree"), "links")))
+                    loader.Link(link);
+            for (const auto& entry : storage::Array(storage::Field(stored, "elements")))
+                loader.Element(entry);
+            loader.Finish(stored);
+        });
 }
 } // namespace vela

@@ -47,8 +47,9 @@ public:
     static void RestoreElement(Element& element, const ElementState& state);
     static void RestoreCategoryLibrary(Document& document, const nlohmann::json& stored);
 
-    /// Fills an empty document piece by piece, in any order of the pieces; throws std::runtime_error (or a
-    /// JSON error) for anything that is not a whole stored document.
+    /// Fills an empty document piece by piece, in any order of the pieces; throws std::runtime_error for
+    /// anything that is not a whole stored document, naming the piece (an element by its id and kind) and the
+    /// place in it of the value refused.
     class VELA_API Loader
     {
     public:
@@ -65,10 +66,12 @@ public:
 
     private:
         Document& document;
+        std::size_t categoriesGiven = 0;
+        std::size_t elementsGiven = 0;
         std::int64_t highestId = 0;
         std::vector<std::pair<UniIdentity, UniIdentity>> links;
     };
-    /// Reads a whole stored document held as one JSON value.
+    /// Reads a whole stored document held as one JSON value, refused as a file is when it nests too deep.
     static void Load(Document& document, const nlohmann::json& stored);
 };
 } // namespace vela

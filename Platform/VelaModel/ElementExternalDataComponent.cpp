@@ -56,26 +56,26 @@ void ElementExternalDataComponent::Save(nlohmann::json& out) const
 
 void ElementExternalDataComponent::Load(const nlohmann::json& in)
 {
-    if (!in.is_array())
-        throw std::runtime_error("external data is not an array");
     std::map<std::wstring, OwnerPtr<IExternalData>> loaded;
-    for (const auto& entry : in)
+    for (const auto& entry : storage::Array(in))
     {
-        const std::wstring key = StringUtil::FromUtf8(entry.at("key").get<std::string>());
-        const std::string kind = entry.at("kind").get<std::string>();
-        const nlohmann::json& fields = entry.at("fields");
+        storage::OnlyKeys(entry, {"fields", "key", "kind"});
+        const std::wstring key = storage::Text(storage::Field(entry, "key"));
+        const nlohmann::json& storedKind = storage::Field(entry, "kind");
+        const std::string& kind = storage::TextBytes(storedKind);
+        const nlohmann::json& fields = storage::Field(entry, "fields");
         OwnerPtr<IExternalData> data;
         if (OwnerPtr<NdbObjectSchematic> made = NdbObjectKinds::Create(kind))
         {
             made->LoadSchematic(fields);
             data = DynamicOwnerCast<IExternalData>(std::move(made));
             if (!data)
-                throw std::runtime_error("stored kind is no external data: " + kind);
+                storage::Damaged(storedKind, "a stored kind that is no external data");
         }
         else
             data = MakeOwner<UnknownExternalData>(kind, fields);
         if (!loaded.emplace(key, std::move(data)).second)
-            throw std::runtime_error("external data stored twice under " + StringUtil::ToUtf8(key));
+            storage::Damaged(storage::Field(entry, "key"), "external data stored twice under one key");
     }
     entries = std::move(loaded);
     for (auto& entry : entries)

@@ -2,6 +2,7 @@
 #include "VelaModel/ElementGeometryRelationComponent.h"
 
 #include "VelaModel/GraphicsBRepBody.h"
+#include "VelaModel/JsonStorage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,11 +42,11 @@ void ElementGeometryRelationComponent::Save(nlohmann::json& out) const
 
 void ElementGeometryRelationComponent::Load(const nlohmann::json& in)
 {
-    const nlohmann::json& storedBody = in.at("body");
+    const nlohmann::json& storedBody = storage::Field(in, "body");
     OwnerPtr<IGraphicsBRepBody> body;
     if (!storedBody.is_null())
         body = GraphicsBRepBody::Load(storedBody);
-    const bool needs = in.at("needsRegeneration").get<bool>();
+    const bool needs = storage::Bool(storage::Field(in, "needsRegeneration"));
     shapeComponent.GetGraphicsElementShape()->SetBody(std::move(body));
     regenerationState.SetNeedsRegeneration(needs);
 }

@@ -29,10 +29,6 @@ void ElementType::SaveFields(nlohmann::json& out) const
 
 void ElementType::LoadFields(const nlohmann::json& in)
 {
-    const nlohmann::json& stored = in.at("size");
-    if (!stored.is_array() || stored.size() != 3)
-        throw std::runtime_error("a type's size is not three numbers");
-    size =
-        Vector3d(storage::StrictNumber(stored[0]), storage::StrictNumber(stored[1]), storage::StrictNumber(stored[2]));
+    size = storage::Vector(storage::Field(in, "size"));
 }
 } // namespace vela

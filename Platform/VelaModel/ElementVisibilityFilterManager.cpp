@@ -114,16 +114,17 @@ void ElementVisibilityFilterManager::Load(const nlohmann::json& in)
     if (!in.is_null())
         for (const auto& entry : storage::Array(storage::Field(in, "filters")))
         {
-            const std::string kind = StringUtil::ToUtf8(storage::Text(storage::Field(entry, "kind")));
-            OwnerPtr<IElementVisibilityFilter> filter = ElementVisibilityFilterKinds::Create(kind);
+            const nlohmann::json& storedKind = storage::Field(entry, "kind");
+            OwnerPtr<IElementVisibilityFilter> filter =
+                ElementVisibilityFilterKinds::Create(storage::TextBytes(storedKind));
             IFilterSerializationBehavior* storage = filter ? StorageOf(*filter) : nullptr;
             if (!storage)
-                throw std::runtime_error("unknown element-visibility filter kind: " + kind);
+                storage::Damaged(storedKind, "an element-visibility filter kind no loaded module knows");
             storage->LoadFields(storage::Object(storage::Field(entry, "fields")));
             filter->EnableFilter(storage::Bool(storage::Field(entry, "enabled")));
             const std::wstring name = filter->GetName();
             if (!loaded.emplace(name, std::move(filter)).second)
-                throw std::runtime_error("two element-visibility filters named " + StringUtil::ToUtf8(name));
+                storage::Damaged(entry, "a second element-visibility filter named " + StringUtil::ToUtf8(name));
         }
     filters = std::move(loaded);
 }

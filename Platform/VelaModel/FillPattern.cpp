@@ -73,7 +73,7 @@ public:
     {
         data.reset();
         if (storage::Object(in).contains("data"))
-            data = LoadData(in.at("data"));
+            data = LoadData(storage::Field(in, "data"));
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "VelaModel/GenericElement.h"
 
 #include "VelaModel/ElementComponentKinds.h"
+#include "VelaModel/JsonStorage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,10 +32,9 @@ template <class Interface> OwnerPtr<Interface> ComponentOf(const nlohmann::json&
 {
     if (stored.is_null())
         return OwnerPtr<Interface>();
-    const std::string storedKind = stored.get<std::string>();
-    OwnerPtr<Interface> component = ElementComponentKinds<Interface>::Create(storedKind, owner);
+    OwnerPtr<Interface> component = ElementComponentKinds<Interface>::Create(storage::TextBytes(stored), owner);
     if (!component)
-        throw std::runtime_error("unknown component kind: " + storedKind);
+        storage::Damaged(stored, "a component kind no loaded module knows");
     return component;
 }
 } // namespace
@@ -102,21 +102,22 @@ void GenericElement::SaveFields(nlohmann::json& out) const
 
 void GenericElement::LoadFields(const nlohmann::json& in)
 {
-    const nlohmann::json& components = in.at("components");
-    copyPaste = ComponentOf<IElementCopyPasteComponent>(components.at("copyPaste"), *this);
-    copyStrategy = ComponentOf<IElementCopyStrategyComponent>(components.at("copyStrategy"), *this);
-    uiManipulator = ComponentOf<IElementUiManipulatorComponent>(components.at("uiManipulator"), *this);
-    const nlohmann::json& stored = in.at("externalObject");
+    using storage::Field;
+    const nlohmann::json& components = Field(in, "components");
+    copyPaste = ComponentOf<IElementCopyPasteComponent>(Field(components, "copyPaste"), *this);
+    copyStrategy = ComponentOf<IElementCopyStrategyComponent>(Field(components, "copyStrategy"), *this);
+    uiManipulator = ComponentOf<IElementUiManipulatorComponent>(Field(components, "uiManipulator"), *this);
+    const nlohmann::json& stored = Field(in, "externalObject");
     if (stored.is_null())
     {
         externalObject.reset();
         return;
     }
-    const std::string storedKind = stored.at("kind").get<std::string>();
-    OwnerPtr<ExternalObject> object = ExternalObjectKinds::Create(storedKind);
+    const nlohmann::json& storedKind = Field(stored, "kind");
+    OwnerPtr<ExternalObject> object = ExternalObjectKinds::Create(storage::TextBytes(storedKind));
     if (!object)
-        throw std::runtime_error("unknown external-object kind: " + storedKind);
-    object->LoadFields(stored.at("fields"));
+        storage::Damaged(storedKind, "an external-object kind no loaded module knows");
+    object->LoadFields(Field(stored, "fields"));
     externalObject = std::move(object);
 }
 } // namespace vela

@@ -36,21 +36,17 @@ nlohmann::json GraphicsBRepBody::Save(const IGraphicsBRepBody& body)
 
 OwnerPtr<GraphicsBRepBody> GraphicsBRepBody::Load(const nlohmann::json& in)
 {
-    const nlohmann::json& storedProfile = in.at("profile");
-    if (!storedProfile.is_array() || storedProfile.size() < 3)
-        throw std::runtime_error("a body's profile has fewer than three points");
+    const nlohmann::json& storedProfile = storage::Array(storage::Field(in, "profile"));
+    if (storedProfile.size() < 3)
+        storage::Damaged(storedProfile, "a profile of fewer than three points");
     std::vector<Vector3d> profile;
     for (const auto& point : storedProfile)
-    {
-        if (!point.is_array() || point.size() != 3)
-            throw std::runtime_error("a body's profile point is not three numbers");
-        profile.emplace_back(storage::StrictNumber(point[0]), storage::StrictNumber(point[1]),
-                             storage::StrictNumber(point[2]));
-    }
-    const double height = storage::StrictNumber(in.at("height"));
+        profile.push_back(storage::Vector(point));
+    const nlohmann::json& storedHeight = storage::Field(in, "height");
+    const double height = storage::Number(storedHeight);
     if (height <= 0)
-        throw std::runtime_error("a body's height is not a positive number");
+        storage::Damaged(storedHeight, "a positive number expected");
     return OwnerPtr<GraphicsBRepBody>(
-        new GraphicsBRepBody(std::move(profile), height, storage::Matrix(in.at("transform"))));
+        new GraphicsBRepBody(std::move(profile), height, storage::Matrix(storage::Field(in, "transform"))));
 }
 } // namespace vela

@@ -4,7 +4,9 @@
 #include "VelaFoundation/TestControl.h"
 #include "VelaModel/JsonStorage.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace vela
 {
@@ -234,15 +236,16 @@ void GraphicsStyleData::Save(const GraphicsStyleValues& values, nlohmann::json& 
 GraphicsStyleValues GraphicsStyleData::Load(const nlohmann::json& in)
 {
     GraphicsStyleValues values;
-    std::size_t fields = 0;
+    std::vector<const char*> keys;
     VisitFields(values,
-                [&in, &fields](const char* key, auto& field)
+                [&in, &keys](const char* key, auto& field)
                 {
                     Restore(storage::Field(in, key), field);
-                    ++fields;
+                    keys.push_back(key);
                 });
-    if (in.size() != fields)
-        storage::Damaged("a graphics style with fields it does not know");
+    for (auto member = in.begin(); member != in.end(); ++member)
+        if (std::none_of(keys.begin(), keys.end(), [&member](const char* key) { return member.key() == key; }))
+            storage::Damaged(member.value(), "unknown key \"" + member.key() + "\"");
     return values;
 }
 } // namespace vela

@@ -60,10 +60,11 @@ void Instance::SaveFields(nlohmann::json& out) const
 
 void Instance::LoadFields(const nlohmann::json& in)
 {
-    positionBehavior.SetTransformMatrix(storage::Matrix(in.at("transform")));
-    typeId = storage::StrictId(in.at("type"));
-    hostId = storage::StrictId(in.at("host"));
-    externalData.Load(in.at("externalData"));
-    geometry.Load(in.at("geometry"));
+    using storage::Field;
+    positionBehavior.SetTransformMatrix(storage::Matrix(Field(in, "transform")));
+    typeId = storage::StrictId(Field(in, "type"));
+    hostId = storage::StrictId(Field(in, "host"));
+    externalData.Load(Field(in, "externalData"));
+    geometry.Load(Field(in, "geometry"));
 }
 } // namespace vela

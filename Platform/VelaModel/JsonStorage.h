@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 /// Every reader here throws std::runtime_error for a value of the wrong type, out of range or not finite, and
 /// for a missing key: a stored document is read whole or not at all, never with a value silently replaced.
@@ -28,10 +30,88 @@ namespace vela::storage
     throw std::runtime_error("damaged stored value: " + what);
 }
 
+/// A stored value refused, with the value it was found at: the reader of a whole entry (ReadEntry) says where in
+/// the entry it sits.
+class DamagedValue : public std::runtime_error
+{
+public:
+    DamagedValue(const nlohmann::json& at, const std::string& reason)
+        : std::runtime_error("damaged stored value: " + reason), at(&at), reason(reason)
+    {
+    }
+    const nlohmann::json* at; ///< the refused value, or the object a key is missing from
+    std::string reason;
+};
+[[noreturn]] inline void Damaged(const nlohmann::json& at, const std::string& what)
+{
+    throw DamagedValue(at, what);
+}
+
+/// The deepest nesting of arrays and objects a stored document may have. Real files stay below twenty; the
+/// limit keeps the recursive copies, comparisons and dumps of a stored value well within the stack.
+constexpr std::size_t MaxDepth = 256;
+[[noreturn]] inline void TooDeep(const std::string& where)
+{
+    Damaged("arrays and objects nested more than " + std::to_string(MaxDepth) + " deep" + where);
+}
+/// Throws when arrays and objects nest more than MaxDepth deep in the value (itself at depth 1), which it walks
+/// without recursion.
+inline void CheckDepth(const nlohmann::json& stored)
+{
+    std::vector<std::pair<const nlohmann::json*, std::size_t>> pending{{&stored, 1}};
+    while (!pending.empty())
+    {
+        const auto [value, depth] = pending.back();
+        pending.pop_back();
+        if (!value->is_structured())
+            continue;
+        if (depth > MaxDepth)
+            TooDeep("");
+        for (const auto& member : *value)
+            pending.emplace_back(&member, depth + 1);
+    }
+}
+
+/// The JSON pointer of the value at inside stored: "" for stored itself, and for a value not inside it.
+inline std::string PlaceOf(const nlohmann::json& stored, const nlohmann::json* at)
+{
+    std::vector<std::pair<const nlohmann::json*, nlohmann::json::json_pointer>> pending;
+    pending.emplace_back(&stored, nlohmann::json::json_pointer());
+    while (!pending.empty())
+    {
+        const auto [value, place] = std::move(pending.back());
+        pending.pop_back();
+        if (value == at)
+            return place.to_string();
+        if (value->is_object())
+            for (auto member = value->begin(); member != value->end(); ++member)
+                pending.emplace_back(&member.value(), place / member.key());
+        else if (value->is_array())
+            for (std::size_t i = 0; i < value->size(); ++i)
+                pending.emplace_back(&(*value)[i], place / i);
+    }
+    return std::string();
+}
+/// Runs read, which reads stored; a value it refuses inside stored is refused again as a plain runtime_error
+/// naming the entry (name() gives it, "element 17 (qx::Level)") and the value's place in the entry:
+/// "damaged stored value: element 17 (qx::Level), at /fields/start/0: a finite number expected".
+template <class Name, class Read> void ReadEntry(const nlohmann::json& stored, const Name& name, const Read& read)
+{
+    try
+    {
+        read();
+    }
+    catch (const DamagedValue& error)
+    {
+        const std::string place = PlaceOf(stored, error.at);
+        Damaged(name() + (place.empty() ? std::string() : ", at " + place) + ": " + error.reason);
+    }
+}
+
 inline const nlohmann::json& Object(const nlohmann::json& stored)
 {
     if (!stored.is_object())
-        Damaged("an object expected");
+        Damaged(stored, "an object expected");
     return stored;
 }
 
@@ -39,10 +119,10 @@ inline const nlohmann::json& Object(const nlohmann::json& stored)
 inline const nlohmann::json& Field(const nlohmann::json& stored, const char* key)
 {
     if (!stored.is_object())
-        Damaged(std::string("an object holding \"") + key + "\" expected");
+        Damaged(stored, std::string("an object holding \"") + key + "\" expected");
     const auto found = stored.find(key);
     if (found == stored.end())
-        Damaged(std::string("missing \"") + key + "\"");
+        Damaged(stored, std::string("missing \"") + key + "\"");
     return *found;
 }
 /// Throws when the object holds a key outside keys.
@@ -55,28 +135,47 @@ inline void OnlyKeys(const nlohmann::json& stored, std::initializer_list<const c
         for (const char* allowed : keys)
             known = known || entry.key() == allowed;
         if (!known)
-            Damaged("unknown key \"" + entry.key() + "\"");
+            Damaged(entry.value(), "unknown key \"" + entry.key() + "\"");
     }
 }
 /// The value itself when it is an array (of exactly size entries, unless size is -1).
 inline const nlohmann::json& Array(const nlohmann::json& stored, long long size = -1)
 {
     if (!stored.is_array() || (size >= 0 && stored.size() != static_cast<std::size_t>(size)))
-        Damaged("an array" + (size >= 0 ? " of " + std::to_string(size) : std::string()) + " expected");
+        Damaged(stored, "an array" + (size >= 0 ? " of " + std::to_string(size) : std::string()) + " expected");
     return stored;
 }
 
 inline bool Bool(const nlohmann::json& stored)
 {
     if (!stored.is_boolean())
-        Damaged("a boolean expected");
+        Damaged(stored, "a boolean expected");
     return stored.get<bool>();
 }
-/// A finite number.
+/// Whether a double holds the stored number exactly: every float does, an integer beyond 2^53 often not.
+inline bool ExactAsDouble(const nlohmann::json& stored)
+{
+    if (stored.is_number_unsigned())
+    {
+        const std::uint64_t value = stored.get<std::uint64_t>();
+        const double converted = static_cast<double>(value);
+        return converted < 18446744073709551616.0 && static_cast<std::uint64_t>(converted) == value;
+    }
+    if (stored.is_number_integer())
+    {
+        const std::int64_t value = stored.get<std::int64_t>();
+        const double converted = static_cast<double>(value);
+        return converted < 9223372036854775808.0 && static_cast<std::int64_t>(converted) == value;
+    }
+    return true;
+}
+/// A finite number that a double holds exactly.
 inline double Number(const nlohmann::json& stored)
 {
     if (!stored.is_number() || !std::isfinite(stored.get<double>()))
-        Damaged("a finite number expected");
+        Damaged(stored, "a finite number expected");
+    if (!ExactAsDouble(stored))
+        Damaged(stored, "a number that does not read back exactly: " + stored.dump());
     return stored.get<double>();
 }
 /// An integer (stored without fraction or exponent) within [low, high].
@@ -105,18 +204,23 @@ T Integer(const nlohmann::json& stored, T low = std::numeric_limits<T>::min(), T
             if (value >= low && value <= high)
                 return static_cast<T>(value);
     }
-    Damaged("an integer in [" + std::to_string(low) + ", " + std::to_string(high) + "] expected");
+    Damaged(stored, "an integer in [" + std::to_string(low) + ", " + std::to_string(high) + "] expected");
 }
 
 inline nlohmann::json Text(const std::wstring& text)
 {
     return StringUtil::ToUtf8(text);
 }
-inline std::wstring Text(const nlohmann::json& stored)
+/// A text as its UTF-8 bytes, as the file holds it.
+inline const std::string& TextBytes(const nlohmann::json& stored)
 {
     if (!stored.is_string())
-        Damaged("a text expected");
-    return StringUtil::FromUtf8(stored.get_ref<const std::string&>());
+        Damaged(stored, "a text expected");
+    return stored.get_ref<const std::string&>();
+}
+inline std::wstring Text(const nlohmann::json& stored)
+{
+    return StringUtil::FromUtf8(TextBytes(stored));
 }
 
 /// Writes the identity's text (see Identity) into text, reusing its storage.
@@ -163,7 +267,7 @@ inline nlohmann::json Identity(const UniIdentity& identity)
 inline UniIdentity Identity(const nlohmann::json& stored)
 {
     if (!stored.is_string())
-        Damaged("a GUID expected");
+        Damaged(stored, "a GUID expected");
     const std::string& text = stored.get_ref<const std::string&>();
     std::uint8_t bytes[16] = {};
     bool canonical = text.size() == 38 && text.front() == '{' && text.back() == '}';
@@ -181,7 +285,7 @@ inline UniIdentity Identity(const nlohmann::json& stored)
         ++digit;
     }
     if (!canonical)
-        Damaged("a GUID in upper case within braces expected");
+        Damaged(stored, "a GUID in upper case within braces expected");
     GUID guid{};
     guid.Data1 =
         std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
@@ -243,18 +347,16 @@ inline GUID StrictGuid(const nlohmann::json& stored)
 {
     return Identity(stored).GetGuid();
 }
-/// Throws for anything but a finite number.
+/// Throws for anything but a finite number that a double holds exactly.
 inline double StrictNumber(const nlohmann::json& stored)
 {
-    if (!stored.is_number() || !std::isfinite(stored.get<double>()))
-        throw std::runtime_error("not a finite number: " + stored.dump());
-    return stored.get<double>();
+    return Number(stored);
 }
-/// Throws for anything but an integer.
+/// Throws for anything but a 64-bit integer.
 inline ElementId StrictId(const nlohmann::json& stored)
 {
     if (!stored.is_number_integer())
-        throw std::runtime_error("not an element id: " + stored.dump());
-    return ElementId(stored.get<std::int64_t>());
+        Damaged(stored, "an element id expected");
+    return ElementId(Integer<std::int64_t>(stored));
 }
 } // namespace vela::storage

@@ -25,7 +25,7 @@ void PlacedExternalObject::SaveFields(nlohmann::json& out) const
 
 void PlacedExternalObject::LoadFields(const nlohmann::json& in)
 {
-    placement = storage::Matrix(in.at("placement"));
+    placement = storage::Matrix(storage::Field(in, "placement"));
 }
 
 bool PlacedExternalObject::Transform(const Matrix4d& matrix)

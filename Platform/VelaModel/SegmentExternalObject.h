@@ -23,8 +23,8 @@ public:
     }
     void LoadFields(const nlohmann::json& in) override
     {
-        start = storage::Vector(in.at("start"));
-        end = storage::Vector(in.at("end"));
+        start = storage::Vector(storage::Field(in, "start"));
+        end = storage::Vector(storage::Field(in, "end"));
     }
     /// Both points are moved by the matrix.
     bool Transform(const Matrix4d& matrix) override

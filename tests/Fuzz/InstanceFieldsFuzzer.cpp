@@ -2,6 +2,7 @@
 // is written back so that reading it again gives the same.
 #include "QxStructure/QxDoorOrWindowTypeListBehavior.h"
 #include "VelaModel/Instance.h"
+#include "VelaModel/JsonStorage.h"
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vela::Instance instance;
     try
     {
+        vela::storage::CheckDepth(stored); // as deep as a file may hold it, no deeper
         instance.LoadFields(stored);
     }
     catch (const std::exception&)

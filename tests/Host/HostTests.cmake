@@ -54,6 +54,17 @@ qx_host_test(OpenMissingPath ARGS open ${QX_HOST_FILES}/missing.qxp
   EXPECT "document opened: no\nplatform load error: 1 PathNotExist \\(路径不存在\\)\nproduct load error: 0 None \\(no error\\)\nmessage: 路径不存在\n")
 qx_host_test(OpenFolder ARGS open ${QX_HOST_FILES}
   EXPECT "document opened: no\nplatform load error: 2 NotAFile \\(不是文件\\)\nproduct load error: 0 None \\(no error\\)\nmessage: 不是文件\n")
+# A FIFO and a folder are refused by the same check, by open and by show alike, without waiting on the FIFO.
+if(NOT EXISTS ${QX_HOST_FILES}/fifo.qxp)
+  execute_process(COMMAND mkfifo ${QX_HOST_FILES}/fifo.qxp COMMAND_ERROR_IS_FATAL ANY)
+endif()
+qx_host_test(OpenFifo ARGS open ${QX_HOST_FILES}/fifo.qxp
+  EXPECT "document opened: no\nplatform load error: 2 NotAFile \\(不是文件\\)\n")
+qx_host_test(ShowFifo ARGS show ${QX_HOST_FILES}/fifo.qxp
+  EXPECT "qxhost: cannot read the project file '${QX_HOST_FILES}/fifo.qxp': 2 NotAFile \\(不是文件\\)\n")
+qx_host_test(ShowFolder ARGS show ${QX_HOST_FILES}
+  EXPECT "qxhost: cannot read the project file '${QX_HOST_FILES}': 2 NotAFile \\(不是文件\\)\n")
+set_tests_properties(Host.OpenFifo Host.ShowFifo Host.ShowFolder PROPERTIES TIMEOUT 20)
 qx_host_test(OpenDamagedFile ARGS open ${QX_HOST_FILES}/damaged.qxp
   EXPECT "document opened: no\nplatform load error: 3 FileDamaged \\(文件破损\\)\nproduct load error: 0 None \\(no error\\)\nmessage: 文件破损\n")
 qx_host_test(OpenWithoutPathFails ARGS open WILL_FAIL)

@@ -10,16 +10,19 @@
 #include "VelaModel/JsonStorage.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 namespace
 {
 using nlohmann::json;
+using namespace std::string_literals;
 
 std::string ReadBytes(const std::wstring& path)
 {
@@ -102,6 +105,7 @@ TEST(StoredValues, ReadersRefuseWhatTheyCannotHoldExactly)
     const auto id = [](const json& value) { Id(value); };
     const auto number = [](const json& value) { Number(value); };
     const auto identity = [](const json& value) { Identity(value); };
+    const auto strictId = [](const json& value) { StrictId(value); };
     const std::vector<std::tuple<json, std::function<void(const json&)>, bool>> cases = {
         {255, byte, false},
         {256, byte, true},
@@ -118,6 +122,16 @@ TEST(StoredValues, ReadersRefuseWhatTheyCannotHoldExactly)
         {1, number, false},
         {"1", number, true},
         {nullptr, number, true},
+        // An integer is a number only when a double holds it: it would be saved rounded.
+        {9007199254740992, number, false},
+        {9007199254740993, number, true},
+        {-9007199254740993, number, true},
+        {9223372036854775807, number, true},
+        {std::numeric_limits<std::int64_t>::min(), number, false},
+        {18446744073709551615u, number, true},
+        {-1, strictId, false},
+        {9223372036854775808u, strictId, true},
+        {1.0, strictId, true},
         {"{00000000-0000-0000-0000-00000000000A}", identity, false},
         {"{00000000-0000-0000-0000-00000000000a}", identity, true},
         {"00000000-0000-0000-0000-00000000000A", identity, true},
@@ -218,6 +232,274 @@ TEST_F(ProjectFileTest, EveryDamageIsRefusedAsADamagedFile)
         SCOPED_TRACE(name);
         EXPECT_EQ(std::nullopt, OpenAndSaveBack(bytes));
     }
+}
+
+/// The saved file with an unknown part "deep" of arrays nested depth deep (the file's object is depth 1).
+std::string WithDeepPart(const json& saved, std::size_t depth)
+{
+    json file = saved;
+    file["document"]["parts"]["deep"] = 0;
+    std::string text = file.dump();
+    const std::string mark = R"("deep":0)";
+    const std::size_t arrays = depth - 3; // the file's object, the document and the parts hold it
+    return text.replace(text.find(mark), mark.size(),
+                        "\"deep\":" + std::string(arrays, '[') + std::string(arrays, ']'));
+}
+
+/// The saved file with the first element's first field given twice.
+std::string WithKeyTwice(const json& saved)
+{
+    const std::string key = saved["document"]["elements"][0]["fields"].begin().key();
+    std::string text = saved.dump();
+    const std::string mark = R"("fields":{)";
+    return text.insert(text.find(mark) + mark.size(), "\"" + key + "\":0,");
+}
+
+TEST_F(ProjectFileTest, HostileFilesAreRefusedWithTheirErrorAndCause)
+{
+    auto* manager = vela::DocumentManager::GetInstance();
+    const std::string text = saved.dump();
+    json huge = saved;
+    ElementOfKind(huge, "qx::Level")["fields"]["start"][0] = 9007199254740993u;
+    const std::string fifo = vela::StringUtil::ToUtf8(folder.Path("fifo.qxp"));
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    struct Case
+    {
+        const char* what;
+        std::wstring file;
+        std::string bytes; ///< written to the file first, unless empty
+        vela::DocumentLoadError error;
+        std::wstring cause;
+    };
+    const std::vector<Case> cases = {
+        {"100 000 nested arrays in an unknown part", path, WithDeepPart(saved, 100000),
+         vela::DocumentLoadError::FileDamaged, L"nested more than 256 deep, under /document/parts/deep/0/0"},
+        {"one level deeper than allowed", path, WithDeepPart(saved, 257), vela::DocumentLoadError::FileDamaged,
+         L"nested more than 256 deep"},
+        {"a NUL byte and more after the document", path, text + std::string(1, '\0') + "{}",
+         vela::DocumentLoadError::FileDamaged, L"a NUL byte at byte " + std::to_wstring(text.size())},
+        {"a NUL byte at the end", path, text + std::string(1, '\0'), vela::DocumentLoadError::FileDamaged, L"NUL"},
+        {"a NUL byte in a text", path,
+         std::string(text).replace(text.find("\"kind\":\"project\""), 8, "\"kind\":\"p\0"s),
+         vela::DocumentLoadError::FileDamaged, L"NUL"},
+        {"trailing bytes", path, text + " x", vela::DocumentLoadError::FileDamaged, L"end of input"},
+        {"a key twice in an element's fields", path, WithKeyTwice(saved), vela::DocumentLoadError::FileDamaged,
+         L"given twice in one object, at /document/elements/0/fields"},
+        {"an integer above 2^53 in a number field", path, huge.dump(), vela::DocumentLoadError::FileDamaged,
+         L"at /fields/start/0: a number that does not read back exactly: 9007199254740993"},
+        {"a FIFO", vela::StringUtil::FromUtf8(fifo), "", vela::DocumentLoadError::NotAFile, L""},
+        {"a folder", folder.Path(), "", vela::DocumentLoadError::NotAFile, L""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (!c.bytes.empty())
+            WriteBytes(c.file, c.bytes);
+        vela::DocumentLoadError loadError = vela::DocumentLoadError::NoError;
+        std::set<std::wstring> modules;
+        EXPECT_EQ(nullptr, manager->LoadDocument(c.file, {}, loadError, nullptr, modules));
+        EXPECT_EQ(c.error, loadError);
+        const std::wstring& cause = manager->GetLoadCalls().back().cause;
+        EXPECT_NE(std::wstring::npos, cause.find(c.cause)) << vela::StringUtil::ToUtf8(cause);
+        EXPECT_EQ(std::wstring::npos, cause.find(L"[json.exception")) << vela::StringUtil::ToUtf8(cause);
+    }
+    // Nesting up to the limit opens, and saves back as it was.
+    const std::string deepest = WithDeepPart(saved, vela::storage::MaxDepth);
+    EXPECT_EQ(json::parse(deepest), OpenAndSaveBack(deepest));
+}
+
+TEST_F(ProjectFileTest, ReadingRefusesWhatIsNoFileWithoutWaitingOnIt)
+{
+    // Loading directly, as a path checked before could have been replaced since.
+    const std::string fifo = vela::StringUtil::ToUtf8(folder.Path("fifo.qxp"));
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    for (const std::wstring& file : {vela::StringUtil::FromUtf8(fifo), folder.Path()})
+    {
+        SCOPED_TRACE(vela::StringUtil::ToUtf8(file));
+        try
+        {
+            vela::DocumentFile::Load(file);
+            ADD_FAILURE() << "read";
+        }
+        catch (const vela::DocumentFile::ReadError& error)
+        {
+            EXPECT_TRUE(error.notAFile) << error.what();
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, AStateHeldInMemoryIsRefusedAsDeepAsAFile)
+{
+    json deep = json::array();
+    for (std::size_t depth = 2; depth < 100000; ++depth)
+        deep = json::array({std::move(deep)});
+    json stored = saved["document"];
+    stored["parts"]["deep"] = std::move(deep);
+    auto restored = vela::Document::CreateProject();
+    try
+    {
+        restored->FromJson(stored);
+        ADD_FAILURE() << "read";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_NE(std::string::npos, std::string(error.what()).find("nested more than 256 deep")) << error.what();
+    }
+}
+
+/// The older project: elements of every stored kind the platform has, overriders, plates, instances and types.
+json OlderProject()
+{
+    std::ifstream in(QX_OLDER_PROJECT, std::ios::binary);
+    return json::parse(in);
+}
+
+/// Why the stored document is refused, or "" when it loads (and then into back, when given, what it stores).
+std::string Refusal(const json& stored, json* back = nullptr)
+{
+    try
+    {
+        auto document = vela::Document::CreateProject();
+        document->FromJson(stored);
+        if (back)
+            *back = document->ToJson();
+    }
+    catch (const std::exception& error)
+    {
+        return error.what();
+    }
+    return std::string();
+}
+
+json& ElementWithId(json& document, std::int64_t id)
+{
+    for (json& entry : document["elements"])
+        if (entry["id"] == id)
+            return entry;
+    throw std::logic_error("no element " + std::to_string(id));
+}
+
+TEST(StoredElements, EveryRefusalNamesTheElementAndTheField)
+{
+    const json older = OlderProject()["document"];
+    ASSERT_EQ("", Refusal(older));
+    struct Case
+    {
+        std::int64_t id;
+        const char* place; ///< in the element's entry
+        json value;
+        const char* named; ///< what the cause names besides the element
+    };
+    const std::vector<Case> cases = {
+        {7, "/fields/thickness", 9223372036854775807, "at /fields/thickness: a number that does not read back"},
+        {7, "/fields/thickness", -120, "at /fields/thickness: a positive number"},
+        {7, "/fields/edits", 2000000, "at /fields/edits: an integer in [0, 1000000]"},
+        {7, "/fields/externalData", 5, "at /fields/externalData: an array"},
+        {7, "/fields/x", 1, "at /fields/x: "},
+        {22, "/fields/profileCurveIds/1", 1.5, "at /fields/profileCurveIds/1: an element id"},
+        {22, "/fields/profileCurveIds/1", 9223372036854775808u, "at /fields/profileCurveIds/1: an integer"},
+        {41, "/fields/externalData/0", json::array({1}), "at /fields/externalData/0: an object"},
+        {41, "/fields/externalData/0/key", 5, "at /fields/externalData/0/key: a text"},
+        {41, "/fields/externalData/0/kind", nullptr, "at /fields/externalData/0/kind: a text"},
+        {36, "/fields/geometry/body/height", -1, "at /fields/geometry/body/height: a positive number"},
+        {36, "/fields/geometry/body/profile/1", json::array({0, 0}),
+         "at /fields/geometry/body/profile/1: an array of 3"},
+        {36, "/fields/geometry/needsRegeneration", 1, "at /fields/geometry/needsRegeneration: a boolean"},
+        {36, "/fields/type", "34", "at /fields/type: an element id"},
+        {31, "/fields/size", json::array({1, 2}), "at /fields/size: an array of 3"},
+        {2, "/fields/components/copyPaste", 7, "at /fields/components/copyPaste: a text"},
+        {2, "/fields/components/copyPaste", "x::Nothing", "at /fields/components/copyPaste: a component kind"},
+        {2, "/fields/externalObject", json::array(), "at /fields/externalObject: an object holding \"kind\""},
+        {2, "/fields/externalObject/kind", "x::Nothing", "at /fields/externalObject/kind: an external-object kind"},
+        {25, "/fields/externalObject/fields/showName", "yes", "at /fields/externalObject/fields/showName: a boolean"},
+        {25, "/fields/externalObject/fields/area", -1, "at /fields/externalObject/fields/area: a number from 0"},
+        {1, "/fields/schemaVersion", "1", "at /fields/schemaVersion: an integer in [1, 2]"},
+        {1, "/fields/properties", 5, "at /fields/properties: an object"},
+        {1, "/fields/properties/ParameterName", 5, "at /fields/properties/ParameterName: a text"},
+        {1, "/fields/properties/OverridingShouldGetValidator", true,
+         "at /fields/properties/OverridingShouldGetValidator: a property stored before"},
+        {1, "/fields/properties/Other", "x", "at /fields/properties/Other: unknown key"},
+        {23, "/fields/x", 1, "at /fields: a value that does not store back"},
+        {23, "/kind", 5, "at /kind: a text"},
+        {23, "/kind", "x::Nothing", "(x::Nothing), at /kind: an element kind no loaded module knows"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.id) + c.place + " = " + c.value.dump());
+        json changed = older;
+        ElementWithId(changed, c.id)[json::json_pointer(c.place)] = c.value;
+        const std::string cause = Refusal(changed);
+        const std::string named = "damaged stored value: element " + std::to_string(c.id);
+        EXPECT_TRUE(cause.rfind(named, 0) == 0 && std::string(" ,").find(cause[named.size()]) != std::string::npos)
+            << cause;
+        EXPECT_NE(std::string::npos, cause.find(c.named)) << cause;
+        EXPECT_EQ(std::string::npos, cause.find("[json.exception")) << cause;
+    }
+    // An element whose id cannot be read is named by its place in the array.
+    json badId = older;
+    badId["elements"][3]["id"] = "4";
+    EXPECT_EQ(0u, Refusal(badId).find("damaged stored value: the element at index 3 (vela::GenericElement), at /id: "))
+        << Refusal(badId);
+}
+
+/// Every value of every element, replaced by one of another type: refused naming the element and a place the
+/// value sits at or in, never with the JSON library's own text; or read and stored back unaltered.
+void ExpectEveryReplacementRefusedWhereItSits(const json& document)
+{
+    ASSERT_EQ("", Refusal(document));
+    const std::vector<json> replacements = {"x", 1.5, nullptr, json::array(), json::object(), -1, true};
+    std::size_t index = 0;
+    for (std::size_t e = 0; e < document["elements"].size(); ++e)
+    {
+        const json& entry = document["elements"][e];
+        const json flat = entry.flatten();
+        for (auto leaf = flat.begin(); leaf != flat.end(); ++leaf, ++index)
+        {
+            const json& replacement = replacements[index % replacements.size()];
+            if (leaf.value() == replacement)
+                continue;
+            json changed = document;
+            changed["elements"][e][json::json_pointer(leaf.key())] = replacement;
+            SCOPED_TRACE(entry["kind"].get<std::string>() + " " + leaf.key() + " = " + replacement.dump());
+            json back;
+            const std::string cause = Refusal(changed, &back);
+            if (cause.empty())
+            {
+                // An unknown kind's data, a text or a name: kept as it was, unless the kind read an older form.
+                if (entry["kind"] != "qx::QxSimplifiedParameterOverrider")
+                {
+                    EXPECT_EQ(changed["elements"][e], ElementWithId(back, entry["id"].get<std::int64_t>()));
+                }
+                continue;
+            }
+            const std::string named = leaf.key() == "/id"
+                                          ? "damaged stored value: the element at index " + std::to_string(e)
+                                          : "damaged stored value: element " + entry["id"].dump();
+            const std::size_t at = cause.find(", at ");
+            const std::string place = cause.substr(at + 5, cause.find(": ", at) - at - 5);
+            EXPECT_EQ(0u, cause.find(named)) << cause;
+            EXPECT_TRUE(at != std::string::npos && leaf.key().rfind(place, 0) == 0) << cause;
+            EXPECT_EQ(std::string::npos, cause.find("[json.exception")) << cause;
+        }
+    }
+}
+
+TEST(StoredElements, AnyValueReplacedInAnElementOfTheOlderProjectIsRefusedWhereItSits)
+{
+    ExpectEveryReplacementRefusedWhereItSits(OlderProject()["document"]);
+}
+
+TEST_F(ProjectFileTest, AnyValueReplacedInAnElementOfANewProjectIsRefusedWhereItSits)
+{
+    // One element of each kind a new project holds: styles, materials, patterns, views, levels, managers.
+    json document = saved["document"];
+    json kept = json::array();
+    std::set<std::string> kinds;
+    for (const json& entry : document["elements"])
+        if (kinds.insert(entry["kind"].get<std::string>()).second)
+            kept.push_back(entry);
+    document["elements"] = std::move(kept);
+    ExpectEveryReplacementRefusedWhereItSits(document);
 }
 
 TEST_F(ProjectFileTest, AValueOfAnotherTypeIsRefusedOrOpensUnaltered)
