@@ -1,38 +1,28 @@
 // Opening and saving project files of N elements and of N categories, beside nlohmann-json's parse and dump
 // of the same bytes and a plain read and write of the file.
+#include "BenchFiles.h"
 #include "BenchSizes.h"
 
 #include "VelaDevService/StringUtil.h"
 #include "VelaModel/DocumentFile.h"
 
-#include <malloc.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace
 {
+using qxbench::FilePath;
+using qxbench::PeakBytesOf;
+using qxbench::Read;
+using qxbench::RemoveProject;
+
 enum class Content
 {
     Elements,
     Categories,
 };
-
-std::string FilePath(const char* name)
-{
-    return (std::filesystem::temp_directory_path() / ("qxbench-" + std::to_string(::getpid()) + "-" + name)).string();
-}
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 /// A project file of count elements (each with a category and a name) or count categories (half of them under
 /// the one before, all in the uid tree); its path.
@@ -59,24 +49,6 @@ std::string MakeFile(Content content, std::int64_t count)
     return path;
 }
 
-/// The most memory the process held at once during the call, beyond what it held before (Linux).
-template <class Call> double PeakBytesOf(const Call& call)
-{
-    const auto status = [](const char* field)
-    {
-        std::ifstream in("/proc/self/status");
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(field, 0) == 0)
-                return std::stod(line.substr(std::string(field).size())) * 1024.0;
-        return 0.0;
-    };
-    ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5"; // lets the high-water mark start from here
-    const double before = status("VmRSS:");
-    call();
-    return status("VmHWM:") - before;
-}
-
 void Open(benchmark::State& state, Content content)
 {
     const std::string path = MakeFile(content, state.range(0));
@@ -86,7 +58,7 @@ void Open(benchmark::State& state, Content content)
     const double size = static_cast<double>(std::filesystem::file_size(path));
     state.counters["peak/file"] =
         PeakBytesOf([&] { benchmark::DoNotOptimize(vela::DocumentFile::Load(widePath)); }) / size;
-    std::filesystem::remove(path);
+    RemoveProject(path);
 }
 
 void OpenBaseline(benchmark::State& state, Content content)
@@ -95,7 +67,7 @@ void OpenBaseline(benchmark::State& state, Content content)
     const std::string bytes = Read(path);
     for (auto _ : state)
         benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
-    std::filesystem::remove(path);
+    RemoveProject(path);
 }
 
 void OpenRead(benchmark::State& state, Content content)
@@ -103,7 +75,7 @@ void OpenRead(benchmark::State& state, Content content)
     const std::string path = MakeFile(content, state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(Read(path));
-    std::filesystem::remove(path);
+    RemoveProject(path);
 }
 
 void Save(benchmark::State& state, Content content)
@@ -114,9 +86,8 @@ void Save(benchmark::State& state, Content content)
     for (auto _ : state)
         if (!vela::DocumentFile::Save(*document, target))
             state.SkipWithError("the save failed");
-    std::filesystem::remove(path);
-    std::filesystem::remove(vela::StringUtil::ToUtf8(target));
-    std::filesystem::remove(vela::StringUtil::ToUtf8(target) + ".lock");
+    RemoveProject(path);
+    RemoveProject(vela::StringUtil::ToUtf8(target));
 }
 
 void SaveBaseline(benchmark::State& state, Content content)
@@ -125,7 +96,7 @@ void SaveBaseline(benchmark::State& state, Content content)
     const nlohmann::json parsed = nlohmann::json::parse(Read(path));
     for (auto _ : state)
         benchmark::DoNotOptimize(parsed.dump());
-    std::filesystem::remove(path);
+    RemoveProject(path);
 }
 
 void SaveWrite(benchmark::State& state, Content content)
@@ -135,7 +106,7 @@ void SaveWrite(benchmark::State& state, Content content)
     const std::string target = FilePath("written.qxp");
     for (auto _ : state)
         std::ofstream(target, std::ios::binary | std::ios::trunc) << bytes;
-    std::filesystem::remove(path);
+    RemoveProject(path);
     std::filesystem::remove(target);
 }
 
@@ -147,12 +118,25 @@ BENCHMARK_CAPTURE(OpenBaseline, Categories, Content::Categories)
     ->Name("OpenCategories/baseline")
     ->Apply(qxbench::Decades);
 BENCHMARK_CAPTURE(OpenRead, Categories, Content::Categories)->Name("OpenCategories/read")->Apply(qxbench::Decades);
-BENCHMARK_CAPTURE(Save, Elements, Content::Elements)->Name("SaveElements")->Apply(qxbench::Decades);
-BENCHMARK_CAPTURE(SaveBaseline, Elements, Content::Elements)->Name("SaveElements/baseline")->Apply(qxbench::Decades);
-BENCHMARK_CAPTURE(SaveWrite, Elements, Content::Elements)->Name("SaveElements/write")->Apply(qxbench::Decades);
-BENCHMARK_CAPTURE(Save, Categories, Content::Categories)->Name("SaveCategories")->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(Save, Elements, Content::Elements)->Name("SaveElements")->UseRealTime()->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(SaveBaseline, Elements, Content::Elements)
+    ->Name("SaveElements/baseline")
+    ->UseRealTime()
+    ->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(SaveWrite, Elements, Content::Elements)
+    ->Name("SaveElements/write")
+    ->UseRealTime()
+    ->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(Save, Categories, Content::Categories)
+    ->Name("SaveCategories")
+    ->UseRealTime()
+    ->Apply(qxbench::Decades);
 BENCHMARK_CAPTURE(SaveBaseline, Categories, Content::Categories)
     ->Name("SaveCategories/baseline")
+    ->UseRealTime()
     ->Apply(qxbench::Decades);
-BENCHMARK_CAPTURE(SaveWrite, Categories, Content::Categories)->Name("SaveCategories/write")->Apply(qxbench::Decades);
+BENCHMARK_CAPTURE(SaveWrite, Categories, Content::Categories)
+    ->Name("SaveCategories/write")
+    ->UseRealTime()
+    ->Apply(qxbench::Decades);
 } // namespace

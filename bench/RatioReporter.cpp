@@ -52,7 +52,12 @@ void RatioReporter::ReportRuns(const std::vector<Run>& reports)
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type == Run::RT_Aggregate && !median)
             continue;
-        Record(run.run_name.str(), run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit), median);
+        // A family that waits on the disk (a save's flushes) is timed by the clock on the wall.
+        const bool wallTime = run.run_name.time_type == "real_time";
+        const double time = wallTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+        const std::string name =
+            run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+        Record(name, time / benchmark::GetTimeUnitMultiplier(run.time_unit), median);
     }
 }
 

@@ -11,7 +11,8 @@ namespace qxbench
 {
 /// A benchmark "Family/N" belongs to family "Family"; "Family/baseline/N" is its baseline, a bare walk over the
 /// same data. After the runs, each family prints per N its time, t(N)/t(N/10) and t(N)/t(baseline at N).
-/// With repetitions, the median stands for each N.
+/// The time is CPU time, or wall time for a benchmark registered with UseRealTime. With repetitions, the median
+/// stands for each N.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:

@@ -4,7 +4,6 @@
 #include "VelaModel/Document.h"
 #include "VelaModel/JsonStorage.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace vela
@@ -22,12 +21,12 @@ DocUpgradeRecord* DocUpgradeRecord::Of(IDocument* document)
 
 bool DocUpgradeRecord::Has(const GUID& id) const
 {
-    return std::find(upgraders.begin(), upgraders.end(), id) != upgraders.end();
+    return held.contains(UniIdentity(id));
 }
 
 void DocUpgradeRecord::Add(const GUID& id)
 {
-    if (!Has(id))
+    if (held.insert(UniIdentity(id)).second)
         upgraders.push_back(id);
 }
 
@@ -41,16 +40,21 @@ void DocUpgradeRecord::Save(nlohmann::json& out) const
 void DocUpgradeRecord::Load(const nlohmann::json& in)
 {
     std::vector<GUID> loaded;
+    absl::flat_hash_set<UniIdentity, std::hash<UniIdentity>> loadedSet;
     if (!in.is_null())
     {
-        for (const auto& entry : storage::Array(in))
+        const nlohmann::json& entries = storage::Array(in);
+        loaded.reserve(entries.size());
+        loadedSet.reserve(entries.size());
+        for (const auto& entry : entries)
         {
             const GUID id = storage::StrictGuid(entry);
-            if (std::find(loaded.begin(), loaded.end(), id) != loaded.end())
+            if (!loadedSet.insert(UniIdentity(id)).second)
                 storage::Damaged(entry, "an upgrader named twice");
             loaded.push_back(id);
         }
     }
     upgraders = std::move(loaded);
+    held = std::move(loadedSet);
 }
 } // namespace vela

@@ -3,7 +3,11 @@
 
 #include "VelaDevService/Guid.h"
 #include "VelaModel/DocumentPart.h"
+#include "VelaModelInterface/UniIdentity.h"
 
+#include <absl/container/flat_hash_set.h>
+
+#include <functional>
 #include <vector>
 
 namespace vela
@@ -29,6 +33,8 @@ public:
     void Load(const nlohmann::json& in) override;
 
 private:
-    std::vector<GUID> upgraders;
+    std::vector<GUID> upgraders; ///< in the order added, as stored
+    /// The same GUIDs, for lookups: a record may name many upgraders this process does not know.
+    absl::flat_hash_set<UniIdentity, std::hash<UniIdentity>> held;
 };
 } // namespace vela

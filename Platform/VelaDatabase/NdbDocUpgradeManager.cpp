@@ -8,7 +8,7 @@
 #include "VelaFoundation/TestControl.h"
 #include "VelaModel/DocumentManager.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
 namespace vela
 {
@@ -25,6 +25,24 @@ const bool steps = []
                                       { NdbDocUpgradeManager::GetInstance()->UpgradeDocument(document); });
     return true;
 }();
+
+/// What the routine threw; nothing when it returned.
+std::optional<std::string> RunRoutine(const NdbDocUpgrader& upgrader, Document& document)
+{
+    try
+    {
+        upgrader.Run(static_cast<IDocument*>(&document));
+        return std::nullopt;
+    }
+    catch (const std::exception& error)
+    {
+        return std::string(error.what());
+    }
+    catch (...)
+    {
+        return std::string("an exception of no standard type");
+    }
+}
 
 std::string Describe(const GUID& id, const std::wstring& name, const std::string& cause)
 {
@@ -80,28 +98,12 @@ std::vector<const NdbDocUpgrader*> NdbDocUpgradeManager::UpgradeDocument(Documen
         DocUpgradeRecord* record = DocUpgradeRecord::Of(&document);
         if (!record || record->Has(upgrader->GetId()))
             continue;
-        const nlohmann::json before = document.ToJson();
         runs.push_back({upgrader->GetId(), upgrader->GetName(), false, L""});
-        bool threw = true;
-        std::string failure;
-        try
+        const std::optional<std::string> failure = RunRoutine(*upgrader, document);
+        if (failure)
         {
-            upgrader->Run(static_cast<IDocument*>(&document));
-            threw = false;
-        }
-        catch (const std::exception& error)
-        {
-            failure = error.what();
-        }
-        catch (...)
-        {
-            failure = "an exception of no standard type";
-        }
-        if (threw)
-        {
-            runs.back().failure = StringUtil::FromUtf8(failure);
-            document.FromJson(before);
-            throw DocUpgradeFailed(upgrader->GetId(), upgrader->GetName(), failure);
+            runs.back().failure = StringUtil::FromUtf8(*failure);
+            throw DocUpgradeFailed(upgrader->GetId(), upgrader->GetName(), *failure);
         }
         runs.back().completed = true;
         // Looked up again: the routine may have replaced the document's state.

@@ -39,8 +39,9 @@ public:
     /// Marks the new document as having had every registered upgrader: it is current.
     void RecordAllUpgraders(Document& document) const;
     /// Runs each registered upgrader that the document's record lacks, in order, once, and records its
-    /// GUID when its routine returns. A routine that throws leaves the document as it stood before that
-    /// routine, unrecorded; nothing after it runs and DocUpgradeFailed is raised. Gives the upgraders run.
+    /// GUID when its routine returns. A routine that throws is left unrecorded, nothing after it runs and
+    /// DocUpgradeFailed is raised; the document stays as the routine left it, undone by nothing here (the
+    /// open discards it; a caller that keeps it opens a transaction around the call). Gives the upgraders run.
     std::vector<const NdbDocUpgrader*> UpgradeDocument(Document& document);
 
     struct Refusal

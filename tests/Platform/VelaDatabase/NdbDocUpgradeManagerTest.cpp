@@ -4,6 +4,7 @@
 #include "VelaDatabase/NdbDocUpgradeManager.h"
 #include "VelaModel/DocumentManager.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
+#include "VelaModelInterface/IUserTransaction.h"
 
 namespace
 {
@@ -77,7 +78,7 @@ TEST_F(NdbDocUpgradeManagerTest, RunsWhatTheRecordLacksInOrderOnce)
     EXPECT_EQ(2u, Manager().GetRuns().size());
 }
 
-TEST_F(NdbDocUpgradeManagerTest, ThrowingRoutinePutsTheDocumentBackToBeforeItAndStops)
+TEST_F(NdbDocUpgradeManagerTest, ThrowingRoutineStopsTheRunUnrecordedAndACallersTransactionUndoesIt)
 {
     for (const auto& loaded : Manager().GetDocUpgraders())
         Record().Add(loaded->GetId());
@@ -89,23 +90,29 @@ TEST_F(NdbDocUpgradeManagerTest, ThrowingRoutinePutsTheDocumentBackToBeforeItAnd
                            throw std::runtime_error("b broke");
                        });
     const GUID c = Add(L"c", AddsElement(L"from c"));
-    try
     {
-        Manager().UpgradeDocument(*document);
-        ADD_FAILURE() << "no DocUpgradeFailed";
+        const auto transaction = vela::IUserTransaction::Create(document.get(), L"upgrade", false);
+        try
+        {
+            Manager().UpgradeDocument(*document);
+            ADD_FAILURE() << "no DocUpgradeFailed";
+        }
+        catch (const vela::DocUpgradeFailed& failure)
+        {
+            EXPECT_EQ(b, failure.GetId());
+            EXPECT_NE(std::string::npos, std::string(failure.what()).find("b broke"));
+        }
+        // The manager undoes nothing: the document stands as the routine left it.
+        EXPECT_EQ((std::vector<std::wstring>{L"from a", L"from b"}), ElementNames());
+        EXPECT_TRUE(Record().Has(a));
+        EXPECT_FALSE(Record().Has(b));
+        EXPECT_FALSE(Record().Has(c));
+        ASSERT_EQ(2u, Manager().GetRuns().size());
+        EXPECT_FALSE(Manager().GetRuns()[1].completed);
+        EXPECT_EQ(L"b broke", Manager().GetRuns()[1].failure);
     }
-    catch (const vela::DocUpgradeFailed& failure)
-    {
-        EXPECT_EQ(b, failure.GetId());
-        EXPECT_NE(std::string::npos, std::string(failure.what()).find("b broke"));
-    }
-    EXPECT_EQ(std::vector<std::wstring>{L"from a"}, ElementNames());
-    EXPECT_TRUE(Record().Has(a));
-    EXPECT_FALSE(Record().Has(b));
-    EXPECT_FALSE(Record().Has(c));
-    ASSERT_EQ(2u, Manager().GetRuns().size());
-    EXPECT_FALSE(Manager().GetRuns()[1].completed);
-    EXPECT_EQ(L"b broke", Manager().GetRuns()[1].failure);
+    EXPECT_TRUE(ElementNames().empty());
+    EXPECT_FALSE(Record().Has(a));
 }
 
 TEST_F(NdbDocUpgradeManagerTest, NewDocumentsOfTheDocumentManagerRecordEveryUpgrader)
