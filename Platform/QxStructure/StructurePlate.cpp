@@ -36,6 +36,12 @@ std::vector<vela::Vector3d> Points(const nlohmann::json& stored)
                                    [](const nlohmann::json& point) { return vela::storage::Vector(point); });
 }
 
+/// What a plate's thickness may be, set or read.
+bool IsThickness(double value)
+{
+    return vela::storage::IsStorableNumber(value) && value > 0.0;
+}
+
 std::vector<vela::ElementId> Ids(const nlohmann::json& stored)
 {
     return Entries<vela::ElementId>(stored, "plate curve ids",
@@ -53,6 +59,20 @@ StructurePlate::StructurePlate(const vela::UniIdentity& category, const std::wst
 }
 
 StructurePlate::~StructurePlate() = default;
+
+void StructurePlate::SetProfile(std::vector<vela::Vector3d> points)
+{
+    for (const vela::Vector3d& point : points)
+        if (!point.IsFinite())
+            return;
+    profile = std::move(points);
+}
+
+void StructurePlate::SetThickness(double value)
+{
+    if (IsThickness(value))
+        thickness = value;
+}
 
 std::vector<vela::Vector3d> StructurePlate::GetWorldOutline() const
 {
@@ -84,8 +104,7 @@ void StructurePlate::LoadFields(const nlohmann::json& in)
     profileCurveIds = Ids(in.at("profileCurveIds"));
     profile = Points(in.at("profile"));
     const nlohmann::json& storedThickness = in.at("thickness");
-    if (!storedThickness.is_number() || !std::isfinite(storedThickness.get<double>()) ||
-        storedThickness.get<double>() <= 0.0)
+    if (!storedThickness.is_number() || !IsThickness(storedThickness.get<double>()))
         throw std::runtime_error("a plate's thickness is not a positive number");
     thickness = storedThickness.get<double>();
     const nlohmann::json& storedBody = in.at("body");
@@ -94,7 +113,7 @@ void StructurePlate::LoadFields(const nlohmann::json& in)
     else
         body = StructurePlateBody{Points(storedBody.at("base")), vela::storage::Vector(storedBody.at("extrusion"))};
     const nlohmann::json& edits = in.at("edits");
-    if (!edits.is_number_integer() || edits.get<std::int64_t>() < 0 || edits.get<std::int64_t>() > 1000000)
+    if (!edits.is_number_integer() || edits.get<std::int64_t>() < 0 || edits.get<std::int64_t>() > MaxEditCount)
         throw std::runtime_error("a plate's edit count is not a small count");
     editCount = edits.get<int>();
 }
@@ -113,7 +132,8 @@ bool StructurePlate::Rebuild(const StructureProfileInstanceEditElementInput& inp
     profile = std::move(corners);
     GetStoredPositionBehavior().SetTransformMatrix(vela::Matrix4d::Identity());
     body = StructurePlateBody{profile, vela::Vector3d(0.0, 0.0, -thickness)};
-    ++editCount;
+    if (editCount < MaxEditCount)
+        ++editCount;
     if (vela::Document* document = GetDocument())
         document->RecordCall(std::wstring(editName) + L" " + std::to_wstring(GetElementId().AsInt64()) +
                              (input.slopeLine ? L" with a slope line" : L""));

@@ -31,13 +31,25 @@ vela::Vector3d FiniteVector(const nlohmann::json& stored)
     if (!stored.is_array() || stored.size() != 3)
         throw std::runtime_error("a point of a site area is not three numbers");
     const vela::Vector3d vector = vela::storage::Vector(stored);
-    if (!std::isfinite(vector.X()) || !std::isfinite(vector.Y()) || !std::isfinite(vector.Z()))
+    if (!vector.IsFinite())
         throw std::runtime_error("a point of a site area is not finite");
     return vector;
 }
+
+/// What an area may be, set or read: a finite number from 0.
+bool IsStorableArea(double value)
+{
+    return vela::storage::IsStorableNumber(value) && value >= 0.0;
+}
 } // namespace
 
-QxSiteArea::QxSiteArea(std::vector<vela::Vector3d> outline) : outline(std::move(outline)) {}
+QxSiteArea::QxSiteArea(std::vector<vela::Vector3d> outline) : outline(std::move(outline))
+{
+    for (const vela::Vector3d& point : this->outline)
+        if (!point.IsFinite())
+            throw std::invalid_argument("a point of a site area is not finite");
+}
+
 QxSiteArea::~QxSiteArea() = default;
 VELA_DEFINE_QUERY_OBJECT(QxSiteArea, vela::ExternalObject, "qx::QxSiteArea")
 
@@ -91,13 +103,15 @@ bool QxSiteArea::Refresh()
 void QxSiteArea::SetTextPosition(const vela::Vector3d& position)
 {
     Record("SetTextPosition");
-    textPosition = position;
+    if (position.IsFinite())
+        textPosition = position;
 }
 
 void QxSiteArea::SetArea(double value)
 {
     Record("SetArea");
-    area = value;
+    if (IsStorableArea(value))
+        area = value;
 }
 
 void QxSiteArea::SetShowName(bool show)
@@ -138,7 +152,7 @@ void QxSiteArea::LoadFields(const nlohmann::json& in)
     for (const nlohmann::json& point : points)
         loaded.push_back(FiniteVector(point));
     const nlohmann::json& storedArea = in.at("area");
-    if (!storedArea.is_number() || !std::isfinite(storedArea.get<double>()) || storedArea.get<double>() < 0.0)
+    if (!storedArea.is_number() || !IsStorableArea(storedArea.get<double>()))
         throw std::runtime_error("the area of a site area is not a finite number from 0");
     textPosition = FiniteVector(in.at("textPosition"));
     area = storedArea.get<double>();
@@ -150,9 +164,16 @@ void QxSiteArea::LoadFields(const nlohmann::json& in)
 
 bool QxSiteArea::Transform(const vela::Matrix4d& matrix)
 {
-    for (vela::Vector3d& point : outline)
-        point = matrix.TransformPoint(point);
-    textPosition = matrix.TransformPoint(textPosition);
+    std::vector<vela::Vector3d> moved;
+    moved.reserve(outline.size());
+    for (const vela::Vector3d& point : outline)
+        if (!moved.emplace_back(matrix.TransformPoint(point)).IsFinite())
+            return false;
+    const vela::Vector3d movedText = matrix.TransformPoint(textPosition);
+    if (!movedText.IsFinite())
+        return false;
+    outline = std::move(moved);
+    textPosition = movedText;
     return true;
 }
 } // namespace qx
