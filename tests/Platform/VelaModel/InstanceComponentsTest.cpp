@@ -233,8 +233,8 @@ TEST_F(InstanceComponentsTest, ABodyThatCannotBeReadIsNeitherMadeNorSaved)
         EXPECT_EQ(c.cause, vela::GraphicsBRepBody::Fault(c.profile, c.height, c.transform));
         try
         {
-            vela::GraphicsBRepBody(c.profile, c.height, c.transform);
-            ADD_FAILURE() << "made";
+            const vela::GraphicsBRepBody made(c.profile, c.height, c.transform);
+            ADD_FAILURE() << "made, of height " << made.GetHeight();
         }
         catch (const std::invalid_argument& error)
         {
