@@ -173,11 +173,17 @@ TEST_F(InstanceComponentsTest, NoBoxOfANonPositiveSizeIsMadeAndItsInstanceStaysF
         SCOPED_TRACE(testing::Message() << size.X() << ", " << size.Y() << ", " << size.Z());
         EXPECT_EQ(nullptr, vela::GraphicsBRepBody::Box(size, Placement));
         type->SetSize(size);
+        if (!size.IsFinite())
+        {
+            EXPECT_NE(size, type->GetSize()) << "a type cannot hold it";
+            continue;
+        }
         State(door)->SetNeedsRegeneration(true);
         document->GetRegenerator()->RegenerateElements({doorId});
         EXPECT_EQ(nullptr, Shape(door)->GetBody());
         EXPECT_TRUE(State(door)->GetNeedsRegeneration());
     }
+    EXPECT_THROW(vela::ElementType(V::BICU_NEW_DOOR, L"M0921", Vector3d(900, 200, infinite)), std::invalid_argument);
     type->SetSize(Vector3d(900, 200, 2100));
     document->GetRegenerator()->RegenerateElements({doorId});
     EXPECT_NE(nullptr, Shape(door)->GetBody());
