@@ -19,7 +19,10 @@ bool ElementTransformationHandler::Translate(vela::IElement* element, const Elem
         vela::IElementPositionBehavior* position = instance->GetPositionBehavior();
         if (!position)
             return false;
-        position->SetTransformMatrix(context.GetMatrix() * position->GetTransformMatrix());
+        const vela::Matrix4d moved = context.GetMatrix() * position->GetTransformMatrix();
+        if (!moved.IsFinite())
+            return false; // an overflow: the instance stays where it is
+        position->SetTransformMatrix(moved);
         return true;
     }
     if (auto* generic = vela::quick_cast<vela::IGenericElement>(element))

@@ -33,6 +33,12 @@ std::vector<vela::Vector3d> Points(const nlohmann::json& stored)
     return Entries<vela::Vector3d>(stored, [](const nlohmann::json& point) { return vela::storage::Vector(point); });
 }
 
+/// What a plate's thickness may be, set or read.
+bool IsThickness(double value)
+{
+    return vela::storage::IsStorableNumber(value) && value > 0.0;
+}
+
 std::vector<vela::ElementId> Ids(const nlohmann::json& stored)
 {
     return Entries<vela::ElementId>(stored, [](const nlohmann::json& id) { return vela::storage::StrictId(id); });
@@ -44,6 +50,20 @@ StructurePlate::StructurePlate(const vela::UniIdentity& category, const std::wst
 }
 
 StructurePlate::~StructurePlate() = default;
+
+void StructurePlate::SetProfile(std::vector<vela::Vector3d> points)
+{
+    for (const vela::Vector3d& point : points)
+        if (!point.IsFinite())
+            return;
+    profile = std::move(points);
+}
+
+void StructurePlate::SetThickness(double value)
+{
+    if (IsThickness(value))
+        thickness = value;
+}
 
 std::vector<vela::Vector3d> StructurePlate::GetWorldOutline() const
 {
@@ -77,7 +97,7 @@ void StructurePlate::LoadFields(const nlohmann::json& in)
     profile = Points(Field(in, "profile"));
     const nlohmann::json& storedThickness = Field(in, "thickness");
     thickness = vela::storage::Number(storedThickness);
-    if (thickness <= 0.0)
+    if (!IsThickness(thickness))
         vela::storage::Damaged(storedThickness, "a positive number expected");
     const nlohmann::json& storedBody = Field(in, "body");
     if (storedBody.is_null())
@@ -85,7 +105,7 @@ void StructurePlate::LoadFields(const nlohmann::json& in)
     else
         body = StructurePlateBody{Points(Field(storedBody, "base")),
                                   vela::storage::Vector(Field(storedBody, "extrusion"))};
-    editCount = vela::storage::Integer<int>(Field(in, "edits"), 0, 1000000);
+    editCount = vela::storage::Integer<int>(Field(in, "edits"), 0, MaxEditCount);
 }
 
 bool StructurePlate::Rebuild(const StructureProfileInstanceEditElementInput& input, const wchar_t* editName)
@@ -102,7 +122,8 @@ bool StructurePlate::Rebuild(const StructureProfileInstanceEditElementInput& inp
     profile = std::move(corners);
     GetStoredPositionBehavior().SetTransformMatrix(vela::Matrix4d::Identity());
     body = StructurePlateBody{profile, vela::Vector3d(0.0, 0.0, -thickness)};
-    ++editCount;
+    if (editCount < MaxEditCount)
+        ++editCount;
     if (vela::Document* document = GetDocument())
         document->RecordCall(std::wstring(editName) + L" " + std::to_wstring(GetElementId().AsInt64()) +
                              (input.slopeLine ? L" with a slope line" : L""));

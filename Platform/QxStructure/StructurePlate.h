@@ -34,12 +34,16 @@ public:
     void SetProfileCurveIds(std::vector<vela::ElementId> ids) { profileCurveIds = std::move(ids); }
     /// The corners of the outline, in the plate's own coordinates.
     const std::vector<vela::Vector3d>& GetProfile() const { return profile; }
-    void SetProfile(std::vector<vela::Vector3d> points) { profile = std::move(points); }
+    /// Points that are not all finite are refused: the profile stays.
+    void SetProfile(std::vector<vela::Vector3d> points);
     double GetThickness() const { return thickness; }
-    void SetThickness(double value) { thickness = value; }
+    /// A thickness that is not a finite positive number is refused: the thickness stays.
+    void SetThickness(double value);
     /// The solid, or none before the plate was first built.
     const std::optional<StructurePlateBody>& GetBody() const { return body; }
+    /// The edits counted, up to MaxEditCount, where the count stays.
     int GetEditCount() const { return editCount; }
+    static constexpr int MaxEditCount = 1000000;
 
     /// The corners of the outline where the placement puts them in the document.
     std::vector<vela::Vector3d> GetWorldOutline() const;

@@ -26,9 +26,20 @@ double TwiceSignedArea(const std::vector<vela::Vector3d>& outline)
     return sum;
 }
 
+/// What an area may be, set or read: a finite number from 0.
+bool IsStorableArea(double value)
+{
+    return vela::storage::IsStorableNumber(value) && value >= 0.0;
+}
 } // namespace
 
-QxSiteArea::QxSiteArea(std::vector<vela::Vector3d> outline) : outline(std::move(outline)) {}
+QxSiteArea::QxSiteArea(std::vector<vela::Vector3d> outline) : outline(std::move(outline))
+{
+    for (const vela::Vector3d& point : this->outline)
+        if (!point.IsFinite())
+            throw std::invalid_argument("a point of a site area is not finite");
+}
+
 QxSiteArea::~QxSiteArea() = default;
 VELA_DEFINE_QUERY_OBJECT(QxSiteArea, vela::ExternalObject, "qx::QxSiteArea")
 
@@ -82,13 +93,15 @@ bool QxSiteArea::Refresh()
 void QxSiteArea::SetTextPosition(const vela::Vector3d& position)
 {
     Record("SetTextPosition");
-    textPosition = position;
+    if (position.IsFinite())
+        textPosition = position;
 }
 
 void QxSiteArea::SetArea(double value)
 {
     Record("SetArea");
-    area = value;
+    if (IsStorableArea(value))
+        area = value;
 }
 
 void QxSiteArea::SetShowName(bool show)
@@ -128,7 +141,7 @@ void QxSiteArea::LoadFields(const nlohmann::json& in)
         loaded.push_back(vela::storage::Vector(point));
     const nlohmann::json& storedArea = Field(in, "area");
     const double storedValue = vela::storage::Number(storedArea);
-    if (storedValue < 0.0)
+    if (!IsStorableArea(storedValue))
         vela::storage::Damaged(storedArea, "a number from 0 expected");
     textPosition = vela::storage::Vector(Field(in, "textPosition"));
     area = storedValue;
@@ -140,9 +153,16 @@ void QxSiteArea::LoadFields(const nlohmann::json& in)
 
 bool QxSiteArea::Transform(const vela::Matrix4d& matrix)
 {
-    for (vela::Vector3d& point : outline)
-        point = matrix.TransformPoint(point);
-    textPosition = matrix.TransformPoint(textPosition);
+    std::vector<vela::Vector3d> moved;
+    moved.reserve(outline.size());
+    for (const vela::Vector3d& point : outline)
+        if (!moved.emplace_back(matrix.TransformPoint(point)).IsFinite())
+            return false;
+    const vela::Vector3d movedText = matrix.TransformPoint(textPosition);
+    if (!movedText.IsFinite())
+        return false;
+    outline = std::move(moved);
+    textPosition = movedText;
     return true;
 }
 } // namespace qx

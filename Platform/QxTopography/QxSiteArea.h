@@ -14,6 +14,7 @@ namespace qx
 class VELA_API QxSiteArea : public vela::ExternalObject
 {
 public:
+    /// Throws std::invalid_argument for an outline point that is not finite, as loading refuses one.
     explicit QxSiteArea(std::vector<vela::Vector3d> outline = {});
     ~QxSiteArea() override;
     VELA_DECLARE_QUERY_OBJECT()
@@ -27,8 +28,11 @@ public:
     bool Refresh() override;
 
     const vela::Vector3d& GetTextPosition() const { return textPosition; }
+    /// A position that is not finite (the centre of an outline too large to sum) is refused: the text stays.
     void SetTextPosition(const vela::Vector3d& position);
     double GetArea() const { return area; }
+    /// An area that is negative or not finite (that of an outline too large to measure) is refused: the area
+    /// stays as it was.
     void SetArea(double value);
     bool GetShowName() const { return showName; }
     void SetShowName(bool show);

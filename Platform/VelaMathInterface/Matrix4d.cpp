@@ -28,6 +28,14 @@ Matrix4d Matrix4d::Rotation(const Vector3d& axis, double angle)
                      0, 0, 0, 1});
 }
 
+bool Matrix4d::IsFinite() const
+{
+    for (const double value : values)
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
 Vector3d Matrix4d::TransformPoint(const Vector3d& point) const
 {
     const double in[4] = {point.X(), point.Y(), point.Z(), 1.0};

@@ -26,6 +26,8 @@ public:
         return values[static_cast<std::size_t>(row) * 4 + static_cast<std::size_t>(column)];
     }
     const std::array<double, 16>& RowMajor() const { return values; }
+    /// False when any value is infinite or not a number: what a product or a move overflowed to.
+    bool IsFinite() const;
 
     Vector3d TransformPoint(const Vector3d& point) const;
 

@@ -15,4 +15,9 @@ double Vector3d::Length() const
 {
     return std::sqrt(Dot(*this));
 }
+
+bool Vector3d::IsFinite() const
+{
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
 } // namespace vela

@@ -29,6 +29,8 @@ public:
 
     constexpr double Dot(const Vector3d& o) const { return x * o.x + y * o.y + z * o.z; }
     double Length() const;
+    /// False when any coordinate is infinite or not a number.
+    bool IsFinite() const;
 
     friend constexpr Vector3d operator+(const Vector3d& a, const Vector3d& b)
     {

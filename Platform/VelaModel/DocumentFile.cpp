@@ -114,7 +114,13 @@ public:
     bool boolean(bool value) override { return Value(value); }
     bool number_integer(number_integer_t value) override { return Value(value); }
     bool number_unsigned(number_unsigned_t value) override { return Value(value); }
-    bool number_float(number_float_t value, const string_t&) override { return Value(value); }
+    bool number_float(number_float_t value, const string_t&) override
+    {
+        // A literal too large for a double reads as infinite: no value of a document, known or kept unread.
+        if (!storage::IsStorableNumber(value))
+            storage::Damaged("a finite number expected");
+        return Value(value);
+    }
     bool string(string_t& value) override { return Value(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(Json::object()); }
@@ -266,7 +272,8 @@ private:
     Json item;
 };
 
-/// Writes the file's object as Json::dump would, with the long arrays written entry by entry.
+/// Writes the file's object as Json::dump would, with the long arrays written entry by entry. Throws for a value
+/// that opening would refuse (storage::CheckStorable), before any of it is written.
 class StreamingWriter
 {
 public:
@@ -277,6 +284,7 @@ public:
     void Raw(const char* text) { ok = ok && file.Write(text); }
     void Value(const Json& value)
     {
+        storage::CheckStorable(value);
         text = value.dump();
         ok = ok && file.Write(text);
     }

@@ -80,7 +80,14 @@ void DocumentStorage::ForEachElement(const Document& document, const Sink& sink)
 {
     for (const auto& [id, element] : document.elements)
         if (element)
-            sink(SaveElement(*element));
+            try
+            {
+                sink(SaveElement(*element));
+            }
+            catch (const std::runtime_error& error) // a state that cannot be stored: say whose
+            {
+                throw std::runtime_error("element " + std::to_string(id.AsInt64()) + ": " + error.what());
+            }
 }
 
 nlohmann::json DocumentStorage::SaveTreeRoot(const Document& document)

@@ -9,7 +9,12 @@ class VELA_API ElementPositionBehavior : public IElementPositionBehavior
 {
 public:
     Matrix4d GetTransformMatrix() const override { return matrix; }
-    void SetTransformMatrix(const Matrix4d& value) override { matrix = value; }
+    /// A matrix that is not finite (what an overflowed product gives) is refused: the placement stays.
+    void SetTransformMatrix(const Matrix4d& value) override
+    {
+        if (value.IsFinite())
+            matrix = value;
+    }
 
 private:
     Matrix4d matrix;

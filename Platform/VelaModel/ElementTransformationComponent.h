@@ -11,7 +11,7 @@ class VELA_API ElementTransformationComponent : public IElementTransformationCom
 {
 public:
     explicit ElementTransformationComponent(GenericElement& owner) : owner(owner) {}
-    /// False when the element has no external object.
+    /// False when the element has no external object or the object refuses the move (see ExternalObject).
     bool Transform(const Matrix4d& matrix) override;
 
 private:

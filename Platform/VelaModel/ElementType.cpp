@@ -3,6 +3,8 @@
 
 #include "VelaModel/JsonStorage.h"
 
+#include <stdexcept>
+
 namespace vela
 {
 namespace
@@ -13,6 +15,8 @@ const ElementKindRegistrar kind("vela::ElementType", [] { return MakeOwner<Eleme
 ElementType::ElementType(const UniIdentity& category, const std::wstring& name, const Vector3d& size)
     : Element(category, name), size(size)
 {
+    if (!size.IsFinite())
+        throw std::invalid_argument("a type's size is not finite");
 }
 
 ElementType::~ElementType() = default;

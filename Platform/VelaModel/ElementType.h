@@ -10,12 +10,18 @@ namespace vela
 class VELA_API ElementType : public Element
 {
 public:
+    /// Throws std::invalid_argument for a size that is not finite.
     ElementType(const UniIdentity& category = UniIdentity(), const std::wstring& name = std::wstring(),
                 const Vector3d& size = Vector3d());
     ~ElementType() override;
 
     const Vector3d& GetSize() const { return size; }
-    void SetSize(const Vector3d& newSize) { size = newSize; }
+    /// A size that is not finite is refused, as reading refuses it: the size stays.
+    void SetSize(const Vector3d& newSize)
+    {
+        if (newSize.IsFinite())
+            size = newSize;
+    }
 
     std::string GetKind() const override;
     void SaveFields(nlohmann::json& out) const override;

@@ -23,7 +23,8 @@ public:
     virtual void SaveFields(nlohmann::json& out) const = 0;
     /// Throws for a field that is missing or malformed.
     virtual void LoadFields(const nlohmann::json& in) = 0;
-    /// Moves the object's geometry by the matrix; false when it has none.
+    /// Moves the object's geometry by the matrix; false when it has none, and when a moved value would not be
+    /// finite (an overflow), the object then left as it was.
     virtual bool Transform(const Matrix4d& matrix) = 0;
 };
 

@@ -108,6 +108,52 @@ template <class Name, class Read> void ReadEntry(const nlohmann::json& stored, c
     }
 }
 
+/// The one rule for every stored number, read or written: it is finite (JSON has no other, and Json::dump
+/// would write null in its place).
+inline bool IsStorableNumber(double value)
+{
+    return std::isfinite(value);
+}
+
+/// Throws std::runtime_error, naming where (a JSON pointer within value), when value holds a number that is not
+/// storable: what the writer checks before it writes a value, so that no save writes what opening refuses.
+inline void CheckStorable(const nlohmann::json& value)
+{
+    // Walked once per value saved; the path is made only on the way back from a fault.
+    struct Walk
+    {
+        static bool Fault(const nlohmann::json& value, std::string& where)
+        {
+            switch (value.type())
+            {
+            case nlohmann::json::value_t::number_float:
+                return !IsStorableNumber(value.get<double>());
+            case nlohmann::json::value_t::array:
+                for (std::size_t i = 0; i < value.size(); ++i)
+                    if (Fault(value[i], where))
+                    {
+                        where.insert(0, "/" + std::to_string(i));
+                        return true;
+                    }
+                return false;
+            case nlohmann::json::value_t::object:
+                for (auto entry = value.begin(); entry != value.end(); ++entry)
+                    if (Fault(entry.value(), where))
+                    {
+                        where.insert(0, "/" + entry.key());
+                        return true;
+                    }
+                return false;
+            default:
+                return false;
+            }
+        }
+    };
+    std::string where;
+    if (Walk::Fault(value, where))
+        throw std::runtime_error("a number that is not finite at \"" + where + "\"");
+}
+
 inline const nlohmann::json& Object(const nlohmann::json& stored)
 {
     if (!stored.is_object())
@@ -172,7 +218,7 @@ inline bool ExactAsDouble(const nlohmann::json& stored)
 /// A finite number that a double holds exactly.
 inline double Number(const nlohmann::json& stored)
 {
-    if (!stored.is_number() || !std::isfinite(stored.get<double>()))
+    if (!stored.is_number() || !IsStorableNumber(stored.get<double>()))
         Damaged(stored, "a finite number expected");
     if (!ExactAsDouble(stored))
         Damaged(stored, "a number that does not read back exactly: " + stored.dump());

@@ -30,7 +30,10 @@ void PlacedExternalObject::LoadFields(const nlohmann::json& in)
 
 bool PlacedExternalObject::Transform(const Matrix4d& matrix)
 {
-    placement = matrix * placement;
+    const Matrix4d moved = matrix * placement;
+    if (!moved.IsFinite())
+        return false;
+    placement = moved;
     return true;
 }
 } // namespace vela

@@ -17,7 +17,7 @@ public:
     std::string GetKind() const override;
     void SaveFields(nlohmann::json& out) const override;
     void LoadFields(const nlohmann::json& in) override;
-    /// The placement becomes matrix * placement.
+    /// The placement becomes matrix * placement, unless that overflows.
     bool Transform(const Matrix4d& matrix) override;
 
 private:

@@ -23,8 +23,11 @@ void Regenerate(Document& document, Instance& instance)
     const IElementPositionBehavior* position = instance.GetPositionBehavior();
     if (!type || !position)
         return;
-    geometry->GetShapeComponent()->GetGraphicsElementShape()->SetBody(
-        GraphicsBRepBody::Box(type->GetSize(), position->GetTransformMatrix()));
+    // A type whose size makes no body (zero or negative) leaves the instance as it was, still flagged.
+    OwnerPtr<GraphicsBRepBody> body = GraphicsBRepBody::Box(type->GetSize(), position->GetTransformMatrix());
+    if (!body)
+        return;
+    geometry->GetShapeComponent()->GetGraphicsElementShape()->SetBody(std::move(body));
     geometry->GetRegenerationState()->SetNeedsRegeneration(false);
 }
 } // namespace

@@ -11,7 +11,8 @@ namespace vela
 class Document;
 
 /// An instance that needs regeneration gets a box of its type's size at its placement, and its flag is cleared;
-/// one without a type or without geometry stays as it is. Elements are changed in place.
+/// one without a type or without geometry, or whose type's size makes no box, stays as it is. Elements are
+/// changed in place.
 class VELA_API Regenerator : public DocumentPart, public IRegenerator
 {
 public:

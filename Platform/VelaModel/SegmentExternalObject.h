@@ -26,11 +26,15 @@ public:
         start = storage::Vector(storage::Field(in, "start"));
         end = storage::Vector(storage::Field(in, "end"));
     }
-    /// Both points are moved by the matrix.
+    /// Both points are moved by the matrix, or neither when either would overflow.
     bool Transform(const Matrix4d& matrix) override
     {
-        start = matrix.TransformPoint(start);
-        end = matrix.TransformPoint(end);
+        const Vector3d movedStart = matrix.TransformPoint(start);
+        const Vector3d movedEnd = matrix.TransformPoint(end);
+        if (!movedStart.IsFinite() || !movedEnd.IsFinite())
+            return false;
+        start = movedStart;
+        end = movedEnd;
         return true;
     }
 

@@ -63,6 +63,16 @@ TEST_F(ElementTransformationHandlerManagerTest, FirstMatchingHandlerTranslates)
     EXPECT_EQ(loaded, Manager().GetHandlers().size());
 }
 
+TEST_F(ElementTransformationHandlerManagerTest, ATranslationThatWouldOverflowFailsAndLeavesTheElement)
+{
+    ASSERT_TRUE(Register(L"梁", L"first"));
+    auto* beam = vela::AddElementTo(document.get(), vela::MakeOwner<vela::Instance>(vela::UniIdentity(), L"梁"));
+    const qx::ElementTransformationContext far(vela::Vector3d(0, 1e308, 0));
+    EXPECT_TRUE(Manager().TranslateElement(beam, far));
+    EXPECT_FALSE(Manager().TranslateElement(beam, far));
+    EXPECT_EQ(far.GetMatrix(), beam->GetPositionBehavior()->GetTransformMatrix());
+}
+
 TEST_F(ElementTransformationHandlerManagerTest, RefusedRegistrationsKeepNothing)
 {
     const std::size_t loaded = Manager().GetHandlers().size();

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace
 {
@@ -43,6 +44,34 @@ TEST(QxSiteAreaTest, AreaAndCentreOfOutlines)
         EXPECT_NEAR(c.centre.Y(), centre.Y(), 1e-12);
         EXPECT_NEAR(c.centre.Z(), centre.Z(), 1e-12);
     }
+}
+
+TEST(QxSiteAreaTest, WhatCouldNotBeStoredIsRefusedAndChangesNothing)
+{
+    const double huge = 1e200;
+    const P rectangle[] = {P(0, 0, 0), P(20, 0, 0), P(20, 10, 0), P(0, 10, 0)};
+    qx::QxSiteArea siteArea({rectangle[0], rectangle[1], rectangle[2], rectangle[3]});
+    siteArea.SetTextPosition(P(10, 5, 0));
+    siteArea.SetArea(200.0);
+
+    siteArea.SetArea(HUGE_VAL);
+    siteArea.SetArea(std::nan(""));
+    siteArea.SetArea(-1.0);
+    siteArea.SetTextPosition(P(HUGE_VAL, 5, 0));
+    EXPECT_EQ(200.0, siteArea.GetArea());
+    EXPECT_EQ(P(10, 5, 0), siteArea.GetTextPosition());
+    EXPECT_FALSE(siteArea.Transform(vela::Matrix4d::Translation(P(0, 0, HUGE_VAL))));
+    EXPECT_FALSE(siteArea.Transform(vela::Matrix4d({1e308, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1})))
+        << "the origin stays within range, the corner (20, 0) overflows";
+    EXPECT_EQ((std::vector<P>{rectangle[0], rectangle[1], rectangle[2], rectangle[3]}), siteArea.GetOutline());
+    EXPECT_EQ(P(10, 5, 0), siteArea.GetTextPosition());
+    EXPECT_TRUE(siteArea.Transform(vela::Matrix4d::Translation(P(1, 0, 0))));
+    EXPECT_EQ(P(21, 0, 0), siteArea.GetOutline()[1]);
+
+    // An outline too large to measure keeps the area it had; one that is not finite is not made.
+    const qx::QxSiteArea vast({P(0, 0, 0), P(huge, 0, 0), P(huge, huge, 0), P(0, huge, 0)});
+    EXPECT_FALSE(std::isfinite(vast.CalculateArea()));
+    EXPECT_THROW(qx::QxSiteArea({P(0, 0, 0), P(HUGE_VAL, 0, 0), P(0, 1, 0)}), std::invalid_argument);
 }
 
 class QxSiteAreaStorageTest : public qxtest::ProjectDocumentTest

@@ -11,6 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 namespace
 {
 using V = vela::BuiltInCategoryUniIdentities;
@@ -155,6 +159,116 @@ TEST_F(InstanceComponentsTest, RegeneratorBuildsTheTypesBoxAtThePlacementInPlace
     EXPECT_EQ(nullptr, Shape(untyped)->GetBody());
     EXPECT_EQ((std::vector<std::vector<ElementId>>{{doorId, wallId, typeId, ElementId(999)}, {doorId}}),
               document->FindPart<vela::Regenerator>()->GetCalls());
+}
+
+TEST_F(InstanceComponentsTest, NoBoxOfANonPositiveSizeIsMadeAndItsInstanceStaysFlagged)
+{
+    const double infinite = std::numeric_limits<double>::infinity();
+    const Vector3d sizes[] = {Vector3d(900, 200, 0),        Vector3d(900, 200, -2100), Vector3d(0, 200, 2100),
+                              Vector3d(900, -200, 2100),    Vector3d(-0.0, 200, 2100), Vector3d(900, 200, std::nan("")),
+                              Vector3d(infinite, 200, 2100)};
+    auto* type = dynamic_cast<vela::ElementType*>(document->GetElement(typeId));
+    for (const Vector3d& size : sizes)
+    {
+        SCOPED_TRACE(testing::Message() << size.X() << ", " << size.Y() << ", " << size.Z());
+        EXPECT_EQ(nullptr, vela::GraphicsBRepBody::Box(size, Placement));
+        type->SetSize(size);
+        if (!size.IsFinite())
+        {
+            EXPECT_NE(size, type->GetSize()) << "a type cannot hold it";
+            continue;
+        }
+        State(door)->SetNeedsRegeneration(true);
+        document->GetRegenerator()->RegenerateElements({doorId});
+        EXPECT_EQ(nullptr, Shape(door)->GetBody());
+        EXPECT_TRUE(State(door)->GetNeedsRegeneration());
+    }
+    EXPECT_THROW(vela::ElementType(V::BICU_NEW_DOOR, L"M0921", Vector3d(900, 200, infinite)), std::invalid_argument);
+    type->SetSize(Vector3d(900, 200, 2100));
+    document->GetRegenerator()->RegenerateElements({doorId});
+    EXPECT_NE(nullptr, Shape(door)->GetBody());
+    EXPECT_FALSE(State(door)->GetNeedsRegeneration());
+}
+
+/// A body of another implementation, which the platform's rule does not hold when it is made.
+class UncheckedBody : public vela::IGraphicsBRepBody
+{
+public:
+    UncheckedBody(std::vector<Vector3d> profile, double height, const Matrix4d& transform)
+        : profile(std::move(profile)), height(height), transform(transform)
+    {
+    }
+    const std::vector<Vector3d>& GetProfile() const override { return profile; }
+    double GetHeight() const override { return height; }
+    const Matrix4d& GetTransform() const override { return transform; }
+    vela::OwnerPtr<vela::IGraphicsBRepBody> Clone() const override
+    {
+        return vela::MakeOwner<UncheckedBody>(profile, height, transform);
+    }
+
+private:
+    std::vector<Vector3d> profile;
+    double height;
+    Matrix4d transform;
+};
+
+TEST_F(InstanceComponentsTest, ABodyThatCannotBeReadIsNeitherMadeNorSaved)
+{
+    const std::vector<Vector3d> triangle{Vector3d(0, 0, 0), Vector3d(4, 0, 0), Vector3d(0, 3, 0)};
+    const double infinite = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* cause;
+        std::vector<Vector3d> profile;
+        double height;
+        Matrix4d transform;
+    } cases[] = {
+        {"a body's height is not a positive number", triangle, 0.0, Placement},
+        {"a body's height is not a positive number", triangle, -2.5, Placement},
+        {"a body's height is not a positive number", triangle, std::nan(""), Placement},
+        {"a body's profile has fewer than three points", {Vector3d(0, 0, 0), Vector3d(4, 0, 0)}, 2.5, Placement},
+        {"a body's profile point is not finite",
+         {Vector3d(0, 0, 0), Vector3d(infinite, 0, 0), Vector3d(0, 3, 0)},
+         2.5,
+         Placement},
+        {"a body's transform is not finite", triangle, 2.5, Matrix4d::Translation(Vector3d(infinite, 0, 0))},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.cause);
+        EXPECT_EQ(c.cause, vela::GraphicsBRepBody::Fault(c.profile, c.height, c.transform));
+        try
+        {
+            const vela::GraphicsBRepBody made(c.profile, c.height, c.transform);
+            ADD_FAILURE() << "made, of height " << made.GetHeight();
+        }
+        catch (const std::invalid_argument& error)
+        {
+            EXPECT_EQ(c.cause, std::string(error.what()));
+        }
+        const UncheckedBody body(c.profile, c.height, c.transform);
+        try
+        {
+            vela::GraphicsBRepBody::Save(body);
+            ADD_FAILURE() << "saved";
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_EQ(c.cause, std::string(error.what()));
+        }
+    }
+    // What the loader refuses of a stored body is the same rule, with the same cause.
+    nlohmann::json stored = vela::GraphicsBRepBody::Save(vela::GraphicsBRepBody(triangle, 2.5, Placement));
+    stored["height"] = 0;
+    try
+    {
+        vela::GraphicsBRepBody::Load(stored);
+        ADD_FAILURE() << "read";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_EQ(std::string("a body's height is not a positive number"), error.what());
+    }
 }
 
 TEST_F(InstanceComponentsTest, CategoryListsHoldEmptySlotsAndElementsWithoutBasicInformation)

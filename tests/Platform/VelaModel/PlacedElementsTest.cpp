@@ -3,6 +3,7 @@
 
 #include "VelaModel/GenericElement.h"
 #include "VelaModel/Instance.h"
+#include "VelaModel/ModelLine.h"
 #include "VelaModel/PlacedExternalObject.h"
 #include "VelaModelInterface/BuiltInCategoryUniIdentities.h"
 #include "VelaModelInterface/IUserTransaction.h"
@@ -81,6 +82,29 @@ TEST_F(PlacedElementsTest, TransformationMovesTheExternalObject)
     EXPECT_TRUE(GenericIn(*document, genericId)->GetTransformationComponent()->Transform(move));
     EXPECT_EQ(move * Placement, PlacementOf(GenericIn(*document, genericId)));
     EXPECT_FALSE(GenericIn(*document, emptyGenericId)->GetTransformationComponent()->Transform(move));
+}
+
+TEST_F(PlacedElementsTest, AMoveThatWouldOverflowIsRefusedAndChangesNothing)
+{
+    const double huge = 1e308;
+    const Matrix4d overflowing({huge, 0, 0, huge, 0, huge, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
+    const Vector3d start(0, 0, 0); // moves to (1e308, 0, 0), within range
+    const Vector3d end(3000, 0, 0);
+    const vela::ElementId lineId = document->AddElement(vela::MakeOwner<vela::GenericElement>(
+        V::BICU_MODEL_LINE, L"边线", vela::MakeOwner<vela::ModelLine>(start, end)));
+    auto* line = vela::quick_cast<vela::IModelLine>(GenericIn(*document, lineId)->GetExternalObject());
+
+    EXPECT_FALSE(GenericIn(*document, lineId)->GetTransformationComponent()->Transform(overflowing));
+    EXPECT_EQ(start, line->GetStartPoint()) << "neither point moves when one would overflow";
+    EXPECT_EQ(end, line->GetEndPoint());
+    EXPECT_FALSE(GenericIn(*document, genericId)->GetTransformationComponent()->Transform(overflowing));
+    EXPECT_EQ(Placement, PlacementOf(GenericIn(*document, genericId)));
+    InstanceIn(*document)->GetPositionBehavior()->SetTransformMatrix(overflowing * Placement);
+    EXPECT_EQ(Placement, InstanceIn(*document)->GetPositionBehavior()->GetTransformMatrix());
+
+    const Matrix4d move = Matrix4d::Translation(Vector3d(0, 0, 7));
+    EXPECT_TRUE(GenericIn(*document, lineId)->GetTransformationComponent()->Transform(move));
+    EXPECT_EQ(Vector3d(3000, 0, 7), line->GetEndPoint());
 }
 
 TEST_F(PlacedElementsTest, EachComponentCanBeMissingForOneElement)

@@ -7,12 +7,16 @@
 #include "VelaDevService/FileLock.h"
 #include "VelaModel/DocumentFile.h"
 #include "VelaModel/DocumentManager.h"
+#include "VelaModel/GraphicsBRepBody.h"
+#include "VelaModel/Instance.h"
 #include "VelaModel/JsonStorage.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -590,6 +594,75 @@ TEST_F(ProjectFileTest, ASaveStoppedAtAnyStepLeavesTheOldPairOrTheNewPairWhole)
     EXPECT_TRUE(done);
     EXPECT_LT(4, steps); // writes, flushes and renames of both files were each made to fail
     EXPECT_EQ(newer->ToJson(), vela::DocumentFile::Load(path)->ToJson());
+}
+
+/// An element kind that stores a number as it holds it, as a kind that forgot the rule would.
+class RawNumberElement : public vela::Element
+{
+public:
+    explicit RawNumberElement(double value) : value(value) {}
+    std::string GetKind() const override { return "test::RawNumber"; }
+    void SaveFields(json& out) const override { out["value"] = value; }
+
+private:
+    double value;
+};
+
+/// A body of another implementation, which the platform's rule does not hold when it is made.
+class FlatBody : public vela::IGraphicsBRepBody
+{
+public:
+    const std::vector<vela::Vector3d>& GetProfile() const override { return profile; }
+    double GetHeight() const override { return 0.0; }
+    const vela::Matrix4d& GetTransform() const override { return transform; }
+    vela::OwnerPtr<vela::IGraphicsBRepBody> Clone() const override { return vela::MakeOwner<FlatBody>(); }
+
+private:
+    std::vector<vela::Vector3d> profile{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    vela::Matrix4d transform;
+};
+
+TEST_F(ProjectFileTest, ASaveOfWhatOpeningWouldRefuseFailsWithItsCauseAndKeepsTheOldFile)
+{
+    const std::string before = ReadBytes(path);
+    const struct
+    {
+        const char* name;
+        std::function<vela::OwnerPtr<vela::Element>()> make;
+        std::string cause;
+    } cases[] = {
+        {"infinite number", [] { return vela::MakeOwner<RawNumberElement>(HUGE_VAL); },
+         "a number that is not finite at \"/fields/value\""},
+        {"negative infinite number", [] { return vela::MakeOwner<RawNumberElement>(-HUGE_VAL); },
+         "a number that is not finite at \"/fields/value\""},
+        {"not a number", [] { return vela::MakeOwner<RawNumberElement>(std::nan("")); },
+         "a number that is not finite at \"/fields/value\""},
+        {"body without height",
+         []
+         {
+             auto instance = vela::MakeOwner<vela::Instance>();
+             instance->GetGeometryRelationComponent()->GetShapeComponent()->GetGraphicsElementShape()->SetBody(
+                 vela::MakeOwner<FlatBody>());
+             return vela::OwnerPtr<vela::Element>(std::move(instance));
+         },
+         "a body's height is not a positive number"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto holding = vela::Document::CreateProject();
+        const vela::ElementId id = holding->AddElement(c.make());
+        vela::DocumentFile::SaveOptions options;
+        std::string why;
+        EXPECT_FALSE(vela::DocumentFile::Save(*holding, path, options, why));
+        EXPECT_EQ("cannot store the document: element " + std::to_string(id.AsInt64()) + ": " + c.cause, why);
+        EXPECT_EQ(before, ReadBytes(path));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Root()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ((std::vector<std::string>{"house.qxp", "house.qxp.lock"}), names);
+    }
 }
 
 TEST_F(ProjectFileTest, ASecondWriterIsRefusedWhileTheFirstHoldsTheFile)
