@@ -188,7 +188,8 @@ ElementId Document::AddElement(OwnerPtr<Element> element)
 bool Document::DeleteElement(const ElementId& id)
 {
     modified = true;
-    emptySlotCategories.erase(id);
+    if (journals.empty()) // else a rollback may put the slot back, under its category
+        emptySlotCategories.erase(id);
     OwnerPtr<Element>* slot = elements.Slot(id);
     if (!slot)
         return false;

@@ -95,6 +95,28 @@ TEST_F(UserTransactionTest, RollbackKeepsElementsWhereTheyWere)
     }
 }
 
+TEST_F(UserTransactionTest, RollbackPutsAnEmptySlotBackUnderItsCategory)
+{
+    const vela::ElementId slot = document->AddEmptyElementSlot(V::BICU_WINDOW);
+    const vela::ElementId window = document->AddElement(vela::MakeOwner<vela::Element>(V::BICU_WINDOW, L"窗"));
+    for (const bool committed : {false, true})
+    {
+        SCOPED_TRACE(committed ? "committed" : "rolled back");
+        {
+            auto transaction = vela::IUserTransaction::Create(document.get(), L"t", false);
+            EXPECT_TRUE(document->DeleteElement(slot));
+            if (committed)
+            {
+                EXPECT_TRUE(transaction->Commit());
+            }
+        }
+        const std::vector<vela::IElement*> expected =
+            committed ? std::vector<vela::IElement*>{document->GetElement(window)}
+                      : std::vector<vela::IElement*>{nullptr, document->GetElement(window)};
+        EXPECT_EQ(expected, document->GetElementsByCategoryUid(V::BICU_WINDOW));
+    }
+}
+
 TEST_F(UserTransactionTest, NoTransactionForANullDocumentOrOnDemand)
 {
     EXPECT_EQ(nullptr, vela::IUserTransaction::Create(nullptr, L"t", true));
