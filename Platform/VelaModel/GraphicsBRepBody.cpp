@@ -60,15 +60,18 @@ nlohmann::json GraphicsBRepBody::Save(const IGraphicsBRepBody& body)
 
 OwnerPtr<GraphicsBRepBody> GraphicsBRepBody::Load(const nlohmann::json& in)
 {
+    const nlohmann::json& storedProfile = storage::Array(storage::Field(in, "profile"));
     std::vector<Vector3d> profile;
-    for (const auto& point : storage::Array(storage::Field(in, "profile")))
+    for (const auto& point : storedProfile)
         profile.push_back(storage::Vector(point));
-    const double height = storage::Number(storage::Field(in, "height"));
+    const nlohmann::json& storedHeight = storage::Field(in, "height");
+    const double height = storage::Number(storedHeight);
     const Matrix4d transform = storage::Matrix(storage::Field(in, "transform"));
-    // The same rule as for a body made or saved.
+    // The same rule as for a body made or saved. Every number read is finite, so what it can still refuse is a
+    // short profile or the height.
     const std::string fault = Fault(profile, height, transform);
     if (!fault.empty())
-        storage::Damaged(in, fault);
+        storage::Damaged(profile.size() < 3 ? storedProfile : storedHeight, fault);
     return MakeOwner<GraphicsBRepBody>(std::move(profile), height, transform);
 }
 } // namespace vela

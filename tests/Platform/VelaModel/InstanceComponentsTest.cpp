@@ -267,7 +267,7 @@ TEST_F(InstanceComponentsTest, ABodyThatCannotBeReadIsNeitherMadeNorSaved)
     }
     catch (const std::runtime_error& error)
     {
-        EXPECT_EQ(std::string("a body's height is not a positive number"), error.what());
+        EXPECT_EQ(std::string("damaged stored value: a body's height is not a positive number"), error.what());
     }
 }
 
