@@ -261,6 +261,9 @@ void DocumentStorage::Loader::Element(const nlohmann::json& entry)
             CheckStoresBack(storedFields, fields);
         if (!document.elements.Add(*id, element))
             storage::Damaged(storage::Field(entry, "id"), "a second element with this id");
+        // Elements are saved in the order of their ids; any other order would not store back as it was read.
+        if (index > 0 && id->AsInt64() < highestId)
+            storage::Damaged(storage::Field(entry, "id"), "an element id below the one before it");
     };
     storage::ReadEntry(entry, name, read);
     highestId = std::max(highestId, id->AsInt64());

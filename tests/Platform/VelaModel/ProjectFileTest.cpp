@@ -178,6 +178,12 @@ TEST_F(ProjectFileTest, EveryDamageIsRefusedAsADamagedFile)
         {"a negative id", [](json& f) { f["document"]["elements"][0]["id"] = -5; }},
         {"two elements with one id",
          [](json& f) { f["document"]["elements"][1]["id"] = f["document"]["elements"][0]["id"]; }},
+        {"elements out of their id order",
+         [](json& f)
+         {
+             auto& elements = f["document"]["elements"];
+             std::swap(elements[0], elements[1]);
+         }},
         {"elements null", [](json& f) { f["document"]["elements"] = nullptr; }},
         {"elements an object", [](json& f) { f["document"]["elements"] = json::object(); }},
         {"parts a number", [](json& f) { f["document"]["parts"] = 7; }},
